@@ -1,0 +1,96 @@
+// One frame, in order. This is the only place the order is written down.
+//
+//  1. clocks advance (scaled time = capped real frame time × time scale)
+//  2. work posted from other threads runs (main-thread queue)
+//  3. pending Start calls
+//  4. physics steps of 0.02 s, as many as the accumulated scaled time holds; each step:
+//       behaviours' physics ticks → vehicle systems → world step and contact callbacks
+//       → routines waiting for the physics step
+//  5. Start calls for behaviours created during the physics steps
+//  6. frame ticks
+//  7. routines waiting for the next frame, then those waiting on scaled and real seconds
+//  8. delayed calls whose time has come
+//  9. tweens
+// 10. late ticks
+// 11. render
+// 12. routines waiting for the end of the frame
+// 13. deferred destruction, then registry compaction
+// 14. a scene load asked for during the frame
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+void Engine::Tick(double frameSeconds) {
+  AdvanceClocks(frameSeconds);
+  mainThread.Drain();
+  RunStarts();
+
+  // The accumulator holds scaled time: with time scale 0 no step runs at all.
+  constexpr double kSlack = 1e-7;
+  fixedAccumulator_ += time.deltaTime;
+  while (fixedAccumulator_ + kSlack >= time.fixedDeltaTime) {
+    fixedAccumulator_ -= time.fixedDeltaTime;
+    RunFixedStep();
+  }
+  if (fixedAccumulator_ < 0.0) fixedAccumulator_ = 0.0;
+
+  RunStarts();
+  RunTicks(Behaviour::kFrameTick);
+  routines.Resume(WaitKind::NextFrame);
+  routines.Resume(WaitKind::ScaledSeconds);
+  routines.Resume(WaitKind::RealSeconds);
+  delayedCalls.RunDue();
+  RunHooks(Phase::Tweens);
+  RunTicks(Behaviour::kLateTick);
+  RunHooks(Phase::Render);
+  routines.Resume(WaitKind::EndOfFrame);
+  ProcessDestroyQueue();
+  Compact();
+  if (auto next = scenes.PendingLoad()) SwitchScene(*next);
+}
+
+void Engine::AdvanceClocks(double frameSeconds) {
+  const float capped = std::min(static_cast<float>(frameSeconds), time.maximumDeltaTime);
+  time.unscaledDeltaTime = capped;
+  time.deltaTime = capped * time.timeScale;
+  time.time += time.deltaTime;
+  time.unscaledTime += capped;
+  time.realtimeSinceStartup += frameSeconds;
+  ++time.frameCount;
+}
+
+void Engine::RunFixedStep() {
+  const float frameDelta = time.deltaTime;
+  time.inFixedTimeStep = true;
+  time.deltaTime = time.fixedDeltaTime;
+  time.fixedTime += time.fixedDeltaTime;
+  RunTicks(Behaviour::kFixedTick);
+  RunHooks(Phase::BeforePhysicsStep);
+  RunHooks(Phase::PhysicsStep);
+  routines.Resume(WaitKind::NextFixedStep);
+  time.inFixedTimeStep = false;
+  time.deltaTime = frameDelta;
+}
+
+void Engine::RunTicks(std::uint8_t tick) {
+  // Behaviours woken during this pass are in the list but not started, so they wait.
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i];
+    if (!b || !b->WantsTick(tick)) continue;
+    switch (tick) {
+      case Behaviour::kFixedTick: b->FixedUpdate(); break;
+      case Behaviour::kFrameTick: b->Update(); break;
+      default: b->LateUpdate(); break;
+    }
+  }
+}
+
+void Engine::RunHooks(Phase phase) {
+  for (std::size_t i = 0; i < hooks_.size(); ++i) {
+    if (hooks_[i].phase == phase) hooks_[i].run();
+  }
+}
+
+}  // namespace engine
