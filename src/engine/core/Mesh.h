@@ -1,0 +1,33 @@
+#pragma once
+// Triangle mesh data shared by the renderer (what is drawn), the physics (convex and
+// triangle-mesh colliders) and the car deformation (which dents both). Whoever edits the
+// vertices calls MarkChanged() so the renderer re-uploads and colliders rebuild.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct Mesh {
+  std::string name;
+  std::vector<Vec3> positions;
+  std::vector<Vec3> normals;
+  std::vector<Vec2> uvs;
+  std::vector<std::uint32_t> indices;  ///< three per triangle
+
+  /// Grows on every edit; caches compare it to their own copy.
+  std::uint64_t version = 0;
+  void MarkChanged() { ++version; }
+
+  /// Recomputes smooth vertex normals from the triangles.
+  void RecalculateNormals();
+  /// Axis-aligned bounds of the vertices (zero box when empty).
+  void Bounds(Vec3& min, Vec3& max) const;
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;
+
+}  // namespace engine
