@@ -1,0 +1,35 @@
+#pragma once
+// Everything the command line can say, parsed once at start-up.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct AppOptions {
+  bool headless = false;
+  std::uint32_t seed = 1;
+  std::string dataDir;             ///< empty: the default data folder
+  std::optional<long> frames;      ///< headless: run this many frames, then exit
+  double frameDt = 1.0 / 60.0;     ///< headless frame duration in seconds
+  std::string script;              ///< scripted run: a file, or "-" for standard input
+  std::optional<int> autoplay;     ///< missions for the bot to play
+  int windowWidth = 540;
+  int windowHeight = 960;
+  std::string screenshot;          ///< PNG to save in window mode
+  long screenshotFrame = 60;
+  std::string configUrl;
+  std::string analyticsUrl;
+  std::string settingsFile;
+
+  // Tool sub-commands.
+  std::string configCheckFile;     ///< `pedalrush config check FILE`
+  bool analyticsCommand = false;   ///< `pedalrush analytics`
+  std::string analyticsBackend;
+  int analyticsLast = 0;
+};
+
+/// Parses argv; on --help, --version or an error it prints and sets `exitCode`.
+AppOptions ParseOptions(int argc, char** argv, std::optional<int>& exitCode);
+
+}  // namespace app

@@ -1,0 +1,40 @@
+// pedalrush: the game in a window, headless for tests and bots, or as a scripted run.
+#include <cstdlib>
+#include <iostream>
+
+#include "app/AppOptions.h"
+#include "app/GameSession.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+int RunHeadless(app::GameSession& session) {
+  const long frames = session.Options().frames.value_or(600);
+  session.Boot();
+  for (long i = 0; i < frames; ++i) session.StepFrame();
+  auto& engine = session.Engine();
+  std::cout << "ran " << frames << " frames (" << engine.time.time << " s of game time), scene "
+            << engine.scenes.ActiveSceneName() << "\n";
+  return 0;
+}
+
+bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::optional<int> exitCode;
+  app::AppOptions options = app::ParseOptions(argc, argv, exitCode);
+  if (exitCode) return *exitCode;
+  try {
+    if (!options.headless && !HasDisplay()) {
+      engine::log::Info("no display found: running headless");
+      options.headless = true;
+    }
+    app::GameSession session(options);
+    return RunHeadless(session);
+  } catch (const std::exception& e) {
+    std::cerr << "pedalrush: " << e.what() << "\n";
+    return 1;
+  }
+}
