@@ -152,6 +152,7 @@ class Engine {
   int buildDepth_ = 0;
   double fixedAccumulator_ = 0.0;
   bool shuttingDown_ = false;
+  bool registryHoles_ = false;  // something was freed since the last compaction
 };
 
 }  // namespace engine

@@ -126,6 +126,7 @@ void Engine::DestroyComponentNow(Behaviour& b) {
   routines.StopAll(&b);
   delayedCalls.CancelAll(&b);
   if (b.awoken_ && b.registryIndex_ < behaviours_.size()) behaviours_[b.registryIndex_] = nullptr;
+  registryHoles_ = true;
   std::erase(buildQueue_, &b);
 }
 
@@ -155,6 +156,7 @@ void Engine::DestroyNow(SceneObject& object) {
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
     objects_[(*it)->registryIndex_].reset();
   }
+  registryHoles_ = true;
 }
 
 void Engine::ProcessDestroyQueue() {
@@ -186,11 +188,13 @@ void Engine::ProcessDestroyQueue() {
 }
 
 void Engine::Compact() {
+  routines.Compact();
+  if (!registryHoles_) return;
+  registryHoles_ = false;
   std::erase(behaviours_, nullptr);
   for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = i;
   std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o; });
   for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->registryIndex_ = i;
-  routines.Compact();
 }
 
 void Engine::SwitchScene(const std::string& sceneName) {
