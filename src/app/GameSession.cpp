@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "game/scenes/GameScenes.h"
 #include "platform/store/DefaultDataDir.h"
 #include "platform/store/SqliteStore.h"
 
@@ -23,7 +24,8 @@ void GameSession::ProvideServices() {
 }
 
 void GameSession::RegisterScenes() {
-  // Until the game registers its own, the splash is an empty scene.
+  game::RegisterScenes(*engine_);
+  // A game without a splash still boots, onto an empty scene.
   if (!engine_->scenes.HasScene("Splash")) engine_->scenes.RegisterBuilder("Splash", [](engine::Engine&) {});
 }
 

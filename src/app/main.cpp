@@ -1,9 +1,12 @@
 // pedalrush: the game in a window, headless for tests and bots, or as a scripted run.
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 
 #include "app/AppOptions.h"
 #include "app/GameSession.h"
+#include "app/ScriptCommands.h"
+#include "app/ScriptRunner.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -16,6 +19,22 @@ int RunHeadless(app::GameSession& session) {
   std::cout << "ran " << frames << " frames (" << engine.time.time << " s of game time), scene "
             << engine.scenes.ActiveSceneName() << "\n";
   return 0;
+}
+
+int RunScript(app::GameSession& session) {
+  const std::string& path = session.Options().script;
+  std::ifstream file;
+  if (path != "-") {
+    file.open(path);
+    if (!file) {
+      std::cerr << "pedalrush: cannot open script '" << path << "'\n";
+      return 2;
+    }
+  }
+  session.Boot();
+  app::ScriptRunner runner(session, std::cout, std::cerr);
+  app::AddAllCommands(runner);
+  return runner.Run(path == "-" ? std::cin : file);
 }
 
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
@@ -32,6 +51,7 @@ int main(int argc, char** argv) {
       options.headless = true;
     }
     app::GameSession session(options);
+    if (!options.script.empty()) return RunScript(session);
     return RunHeadless(session);
   } catch (const std::exception& e) {
     std::cerr << "pedalrush: " << e.what() << "\n";

@@ -36,8 +36,8 @@ Recorder& AddRecorder(SceneObject& o, std::vector<std::string>& log, std::string
 }
 
 TEST(Lifecycle, CreationEnablingStartThenTicksInFrameOrder) {
-  Engine engine;
   std::vector<std::string> log;
+  Engine engine;
   AddRecorder(engine.CreateObject("a"), log, "a");
   EXPECT_EQ(log, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
   engine.Tick(0.02);
@@ -46,8 +46,8 @@ TEST(Lifecycle, CreationEnablingStartThenTicksInFrameOrder) {
 }
 
 TEST(Lifecycle, InactiveObjectsWaitForActivation) {
-  Engine engine;
   std::vector<std::string> log;
+  Engine engine;
   auto& parent = engine.CreateObject("parent");
   auto& child = engine.CreateObject("child", &parent.transform);
   parent.SetActive(false);
@@ -73,8 +73,8 @@ TEST(Lifecycle, InactiveObjectsWaitForActivation) {
 }
 
 TEST(Lifecycle, DisabledBehaviourIsAwakeButNotStarted) {
-  Engine engine;
   std::vector<std::string> log;
+  Engine engine;
   auto& o = engine.CreateObject("o");
   Recorder* r = nullptr;
   {
@@ -110,8 +110,8 @@ TEST(Lifecycle, BuildScopeDefersAwakeUntilFieldsAreWired) {
 }
 
 TEST(Lifecycle, DestroyIsDeferredToFrameEndAndSafeDuringTicks) {
-  Engine engine;
   std::vector<std::string> log;
+  Engine engine;
   struct Killer : Behaviour {
     std::vector<SceneObject*> victims;
     void Update() override {
@@ -141,8 +141,8 @@ TEST(Lifecycle, DestroyIsDeferredToFrameEndAndSafeDuringTicks) {
 }
 
 TEST(Lifecycle, ObjectsCreatedDuringTicksStartNextPass) {
+  std::vector<std::string> log;  // outlives the engine, whose teardown still records
   Engine engine;
-  std::vector<std::string> log;
   struct Spawner : Behaviour {
     std::vector<std::string>* log = nullptr;
     bool done = false;
@@ -185,9 +185,9 @@ TEST(Lifecycle, FindByNamePathTypeAndTag) {
 }
 
 TEST(Lifecycle, SceneReloadKeepsSurvivorsAndRebuildsTheRest) {
-  Engine engine;
   int builds = 0;
   std::vector<std::string> log;
+  Engine engine;
   engine.scenes.RegisterBuilder("GamePlay", [&](Engine& e) {
     ++builds;
     AddRecorder(e.CreateObject("level"), log, "level" + std::to_string(builds));

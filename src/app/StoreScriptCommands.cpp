@@ -1,0 +1,47 @@
+#include <climits>
+#include <string>
+
+#include "app/GameSession.h"
+#include "app/ScriptCommands.h"
+#include "app/ScriptRunner.h"
+#include "platform/store/PersistentStore.h"
+
+namespace app {
+namespace {
+
+platform::PersistentStore& Store(ScriptRunner& runner) {
+  auto* store = runner.Session().Engine().services.Get<platform::PersistentStore>();
+  if (!store) throw ScriptError("this run has no persistent store");
+  return *store;
+}
+
+}  // namespace
+
+void AddStoreCommands(ScriptRunner& runner) {
+  runner.AddReader("store", [&runner](const ScriptRunner::Args& a) {
+    if (a.size() != 1) throw ScriptError("usage: print store KEY");
+    return std::to_string(Store(runner).GetInt(a[0]));
+  });
+  runner.AddCommand("set", [&runner](const ScriptRunner::Args& a) {
+    if (a.size() != 3 || a[0] != "store") throw ScriptError("usage: set store KEY VALUE");
+    const double value = ScriptRunner::ParseNumber(a[2], "set store");
+    if (value != static_cast<double>(static_cast<long long>(value)) || value < INT_MIN || value > INT_MAX) {
+      throw ScriptError("set store: '" + a[2] + "' is not a 32-bit whole number");
+    }
+    Store(runner).SetInt(a[1], static_cast<int>(value));
+  });
+}
+
+void AddSceneCommands(ScriptRunner& runner) {
+  runner.AddReader("scene", [&runner](const ScriptRunner::Args& a) {
+    if (!a.empty()) throw ScriptError("usage: print scene");
+    return runner.Session().Engine().scenes.ActiveSceneName();
+  });
+}
+
+void AddAllCommands(ScriptRunner& runner) {
+  AddStoreCommands(runner);
+  AddSceneCommands(runner);
+}
+
+}  // namespace app
