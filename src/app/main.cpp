@@ -3,10 +3,13 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/AnalyticsReportCommand.h"
 #include "app/AppOptions.h"
+#include "app/ConfigCheckCommand.h"
 #include "app/GameSession.h"
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
+#include "app/WindowRun.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -46,12 +49,15 @@ int main(int argc, char** argv) {
   app::AppOptions options = app::ParseOptions(argc, argv, exitCode);
   if (exitCode) return *exitCode;
   try {
+    if (!options.configCheckFile.empty()) return app::RunConfigCheck(options);
+    if (options.analyticsCommand) return app::RunAnalyticsReport(options);
     if (!options.headless && !HasDisplay()) {
       engine::log::Info("no display found: running headless");
       options.headless = true;
     }
     app::GameSession session(options);
     if (!options.script.empty()) return RunScript(session);
+    if (!options.headless) return app::RunWindow(session);
     return RunHeadless(session);
   } catch (const std::exception& e) {
     std::cerr << "pedalrush: " << e.what() << "\n";
