@@ -1,0 +1,143 @@
+// The scripted runner as QA uses it: commands in, readings out, clear errors with line numbers.
+#include "app/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/GameSession.h"
+#include "app/ScriptCommands.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ScriptRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+class ScriptRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir_ = fs::temp_directory_path() / ("pedalrush-script-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dataDir_);
+    options_.headless = true;
+    options_.dataDir = dataDir_.string();
+  }
+  void TearDown() override { fs::remove_all(dataDir_); }
+
+  ScriptRun Run(const std::string& script) {
+    app::GameSession session(options_);
+    session.Boot();
+    std::ostringstream out, err;
+    app::ScriptRunner runner(session, out, err);
+    app::AddAllCommands(runner);
+    std::istringstream in(script);
+    ScriptRun run;
+    run.status = runner.Run(in);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+  }
+
+  fs::path dataDir_;
+  app::AppOptions options_;
+};
+
+TEST_F(ScriptRunnerTest, StoreWritesReadBackAndSurviveTheRun) {
+  const auto first = Run("# a comment line\n\nprint store Cash\nset store Cash 250  # trailing comment\nprint store Cash\n");
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.out, "store Cash 0\nstore Cash 250\n");
+  const auto second = Run("expect store Cash == 250\nexpect store Cash >= 100\nprint scene\n");
+  EXPECT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(second.out, "scene Splash\n");
+}
+
+TEST_F(ScriptRunnerTest, WaitAdvancesWholeFramesOfTheFixedDuration) {
+  options_.frameDt = 0.02;
+  app::GameSession session(options_);
+  session.Boot();
+  std::ostringstream out, err;
+  app::ScriptRunner runner(session, out, err);
+  app::AddAllCommands(runner);
+  const long before = session.Engine().time.frameCount;
+  std::istringstream in("wait 1\nframes 10\nwait 0.03\n");
+  ASSERT_EQ(runner.Run(in), 0) << err.str();
+  EXPECT_EQ(session.Engine().time.frameCount - before, 50 + 10 + 2) << "0.03 s rounds to two frames";
+}
+
+TEST_F(ScriptRunnerTest, QuitStopsBeforeTheRemainingLines) {
+  const auto run = Run("print store A\nquit\nprint store B\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "store A 0\n");
+}
+
+TEST_F(ScriptRunnerTest, AMismatchedExpectationNamesTheLineAndExitsWithOne) {
+  const auto run = Run("set store Cash 5\nexpect store Cash > 10\nprint store Cash\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "script:2: expected store Cash > 10, found 5\n");
+  EXPECT_EQ(run.out, "") << "nothing after the failed expectation runs";
+}
+
+struct BadLine {
+  const char* line;
+  const char* message;
+};
+
+TEST_F(ScriptRunnerTest, MalformedLinesStopWithOneMessageAndStatusTwo) {
+  const BadLine cases[] = {
+      {"jump 3", "unknown command 'jump'"},
+      {"wait soon", "wait: 'soon' is not a number"},
+      {"wait -1", "wait: seconds must not be negative"},
+      {"frames 2.5", "frames: '2.5' is not a whole number >= 0"},
+      {"frames", "usage: frames N"},
+      {"print", "usage: print KIND [NAME]"},
+      {"print colour pedal", "unknown reading 'colour'"},
+      {"set store Cash lots", "set store: 'lots' is not a number"},
+      {"set store Cash 3000000000", "set store: '3000000000' is not a 32-bit whole number"},
+      {"expect store Cash 5", "usage: expect KIND NAME OP VALUE"},
+      {"expect store Cash < many", "'<' compares numbers only; found '0'"},
+      {"print text \"MISSION 1", "unclosed quote"},
+  };
+  for (const auto& c : cases) {
+    const auto run = Run(std::string("print store Cash\n") + c.line + "\n");
+    EXPECT_EQ(run.status, 2) << c.line;
+    EXPECT_EQ(run.err, std::string("script:2: ") + c.message + "\n") << c.line;
+  }
+}
+
+TEST(ScriptLine, QuotesGroupWordsAndCompareReadsNumbers) {
+  EXPECT_EQ(app::SplitScriptLine("expect text levelNoTxt == \"MISSION 2\""),
+            (std::vector<std::string>{"expect", "text", "levelNoTxt", "==", "MISSION 2"}));
+  EXPECT_TRUE(app::CompareReading("250", "==", "250.0"));
+  EXPECT_TRUE(app::CompareReading("9", "<", "10")) << "numbers, not text order";
+  EXPECT_TRUE(app::CompareReading("MISSION 2", "==", "MISSION 2"));
+  EXPECT_FALSE(app::CompareReading("true", "==", "false"));
+}
+
+// The executable reads the script from a file or from standard input.
+TEST_F(ScriptRunnerTest, TheExecutableRunsAScriptFromStandardInput) {
+  const char* binary = std::getenv("PEDALRUSH_BINARY");
+  if (!binary) GTEST_SKIP() << "PEDALRUSH_BINARY is not set";
+  const std::string command = std::string("printf 'set store Cash 7\\nprint store Cash\\nbogus\\n' | ") + binary +
+                              " --headless --script - --data-dir " + dataDir_.string() + " 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  std::array<char, 256> buffer{};
+  while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+  const int status = ::pclose(pipe);
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_NE(output.find("store Cash 7\n"), std::string::npos) << output;
+  EXPECT_NE(output.find("script:3: unknown command 'bogus'"), std::string::npos) << output;
+}
+
+}  // namespace
