@@ -1,0 +1,31 @@
+#pragma once
+// A perspective camera on a scene object: it looks along the object's +z with +y up.
+// The first enabled camera tagged "MainCamera" (or else the first enabled one) renders.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Engine;
+
+class Camera : public Behaviour {
+ public:
+  float fieldOfView = 60.f;  ///< vertical, degrees
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000.f;
+  /// Clear colour when the scene has no sky material.
+  Vec4 backgroundColor{0.19f, 0.3f, 0.47f, 1.f};
+
+  /// World to camera space (right-handed, looking down -z as GL expects).
+  Mat4 ViewMatrix() const;
+  /// Camera to clip space for a viewport of width / height = `aspect`.
+  Mat4 ProjectionMatrix(float aspect) const;
+  /// Viewport coordinates of a world point: x, y in 0..1 from the bottom left, z the
+  /// distance in front of the camera (negative behind it).
+  Vec3 WorldToViewportPoint(const Vec3& world, float aspect) const;
+
+  /// The camera that renders, or null when the scene has none.
+  static Camera* Main(const Engine& engine);
+};
+
+}  // namespace engine
