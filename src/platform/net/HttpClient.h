@@ -3,6 +3,7 @@
 // called on the client's worker thread, so game code posts it to the engine's main-thread
 // queue before touching any scene state.
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,6 +18,8 @@ struct HttpRequest {
   std::string body;
   std::chrono::milliseconds connectTimeout{5000};
   std::chrono::milliseconds totalTimeout{15000};
+  /// A body longer than this fails the request instead of filling memory.
+  std::size_t maxBodyBytes = 16u << 20;
 };
 
 struct HttpResponse {

@@ -1,0 +1,165 @@
+#include "platform/net/CurlHttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <string>
+
+#include "platform/net/TestHttpServer.h"
+#include "platform/net/UrlPolicy.h"
+
+namespace platform {
+namespace {
+
+using test::TestHttpServer;
+
+class CurlHttpClientTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    server.Routes().Get("/hello", [](const httplib::Request& request, httplib::Response& response) {
+      response.set_content("hello " + request.get_header_value("X-Player"), "text/plain");
+    });
+    server.Routes().Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+      response.set_content(request.body, "application/json");
+    });
+    server.Routes().Get("/broken", [](const httplib::Request&, httplib::Response& response) {
+      response.status = 503;
+      response.set_content("down for maintenance", "text/plain");
+    });
+    server.Routes().Get("/truncated", [](const httplib::Request&, httplib::Response& response) {
+      // Promises 100 bytes, sends 5, then drops the connection.
+      response.set_content_provider(100, "text/plain", [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+        if (offset == 0) sink.write("short", 5);
+        return false;
+      });
+    });
+    server.Routes().Get("/big", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content(std::string(4096, 'x'), "text/plain");
+    });
+    server.Routes().Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+      server.Hold();
+      response.set_content("late", "text/plain");
+    });
+    server.Start();
+  }
+
+  HttpRequest Get(const std::string& path) {
+    HttpRequest request;
+    request.url = server.Url(path);
+    return request;
+  }
+
+  TestHttpServer server;
+  CurlHttpClient client;
+};
+
+TEST_F(CurlHttpClientTest, GetsBodyAndSendsHeaders) {
+  auto request = Get("/hello");
+  request.headers["X-Player"] = "one";
+  const auto response = client.SendAndWait(request);
+  EXPECT_TRUE(response.Ok()) << response.error;
+  EXPECT_EQ(response.status, 200);
+  EXPECT_EQ(response.body, "hello one");
+}
+
+TEST_F(CurlHttpClientTest, PostsTheBody) {
+  auto request = Get("/echo");
+  request.method = "POST";
+  request.body = R"({"events":[1,2,3]})";
+  const auto response = client.SendAndWait(request);
+  EXPECT_TRUE(response.Ok()) << response.error;
+  EXPECT_EQ(response.body, request.body);
+}
+
+TEST_F(CurlHttpClientTest, ErrorStatusIsNotOk) {
+  const auto response = client.SendAndWait(Get("/broken"));
+  EXPECT_FALSE(response.Ok());
+  EXPECT_EQ(response.status, 503);
+}
+
+TEST_F(CurlHttpClientTest, TruncatedBodyIsAFailureNotData) {
+  const auto response = client.SendAndWait(Get("/truncated"));
+  EXPECT_FALSE(response.Ok());
+  EXPECT_FALSE(response.error.empty());
+  EXPECT_TRUE(response.body.empty());
+}
+
+TEST_F(CurlHttpClientTest, OversizedBodyFailsInsteadOfFillingMemory) {
+  auto request = Get("/big");
+  request.maxBodyBytes = 1024;
+  const auto response = client.SendAndWait(request);
+  EXPECT_FALSE(response.Ok());
+  EXPECT_NE(response.error.find("longer than 1024"), std::string::npos) << response.error;
+}
+
+TEST_F(CurlHttpClientTest, ServerDownGivesNoStatus) {
+  HttpRequest request;
+  request.url = "http://127.0.0.1:" + std::to_string(test::ClosedLoopbackPort()) + "/x";
+  const auto response = client.SendAndWait(request);
+  EXPECT_FALSE(response.Ok());
+  EXPECT_EQ(response.status, 0);
+  EXPECT_FALSE(response.error.empty());
+}
+
+TEST_F(CurlHttpClientTest, SlowServerRunsIntoTheTotalTimeout) {
+  auto request = Get("/slow");
+  request.totalTimeout = std::chrono::milliseconds(200);
+  const auto response = client.SendAndWait(request);
+  EXPECT_FALSE(response.Ok());
+  EXPECT_EQ(response.status, 0);
+}
+
+TEST_F(CurlHttpClientTest, SendCompletesOnAWorkerThread) {
+  std::promise<std::pair<HttpResponse, std::thread::id>> done;
+  client.Send(Get("/hello"), [&done](HttpResponse response) {
+    done.set_value({std::move(response), std::this_thread::get_id()});
+  });
+  auto [response, thread] = done.get_future().get();
+  EXPECT_TRUE(response.Ok()) << response.error;
+  EXPECT_NE(thread, std::this_thread::get_id());
+}
+
+TEST_F(CurlHttpClientTest, ClientGoingAwayAbortsRequestsInFlight) {
+  bool called = false;
+  {
+    CurlHttpClient shortLived;
+    shortLived.Send(Get("/slow"), [&called](HttpResponse) { called = true; });
+  }
+  // The destructor returned while the server still holds the answer back, and the
+  // completion of the aborted request never ran against a dead owner.
+  EXPECT_FALSE(called);
+}
+
+TEST_F(CurlHttpClientTest, RefusedUrlsNeverLeaveTheMachine) {
+  HttpRequest request;
+  request.url = "http://example.com/config";
+  const auto response = client.SendAndWait(request);
+  EXPECT_FALSE(response.Ok());
+  EXPECT_NE(response.error.find("use https"), std::string::npos) << response.error;
+}
+
+TEST(UrlPolicy, HttpsAnywherePlainHttpOnlyToThisMachine) {
+  struct Case {
+    const char* url;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"https://config.example.com/v1", true},
+      {"http://127.0.0.1:8080/config", true},
+      {"http://127.8.9.10/config", true},
+      {"http://localhost:9000/", true},
+      {"http://[::1]:9000/", true},
+      {"http://example.com/config", false},
+      {"http://127.0.0.1.example.com/config", false},
+      {"http://10.0.0.1/config", false},
+      {"http://[::2]/config", false},
+      {"ftp://127.0.0.1/config", false},
+      {"file:///etc/passwd", false},
+      {"example.com/config", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(UrlPolicy::Refusal(c.url).empty(), c.allowed) << c.url;
+}
+
+}  // namespace
+}  // namespace platform
