@@ -1,0 +1,85 @@
+#include "platform/remoteconfig/HttpRemoteConfigClient.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "platform/net/HttpClient.h"
+#include "platform/remoteconfig/ConfigValuesFile.h"
+
+namespace platform {
+
+struct HttpRemoteConfigClient::Shared {
+  HttpRemoteConfigClient* client = nullptr;  // null once the client is gone (main thread only)
+};
+
+HttpRemoteConfigClient::HttpRemoteConfigClient(RemoteConfigSettings settings, HttpClient& http,
+                                               engine::MainThreadQueue& mainThread)
+    : settings_(std::move(settings)), http_(http), mainThread_(mainThread), shared_(std::make_shared<Shared>()) {
+  shared_->client = this;
+}
+
+HttpRemoteConfigClient::~HttpRemoteConfigClient() { shared_->client = nullptr; }
+
+void HttpRemoteConfigClient::FetchConfigs(const ConfigAttributes&, const ConfigAttributes&) {
+  bool cacheDelivered = false;
+  if (!settings_.cacheFile.empty()) {
+    std::string error;
+    if (auto cached = ConfigValuesFile::Load(settings_.cacheFile, error)) {
+      cacheDelivered = true;
+      mainThread_.Post([shared = shared_, values = std::move(*cached)]() mutable {
+        if (shared->client) shared->client->Complete(std::move(values), ConfigOrigin::Cached);
+      });
+    } else if (!error.empty()) {
+      engine::log::Warning("remote config: ignoring the damaged cache " + error);
+    }
+  }
+  Fetch(cacheDelivered);
+}
+
+void HttpRemoteConfigClient::Fetch(bool cacheDelivered) {
+  auto fallBack = [this, cacheDelivered] {
+    // Nothing new: the cached answer (if any) stands; without one the game is told so.
+    if (cacheDelivered) return;
+    mainThread_.Post([shared = shared_] {
+      if (shared->client) shared->client->Complete({}, ConfigOrigin::Default);
+    });
+  };
+  if (settings_.url.empty()) {
+    fallBack();
+    return;
+  }
+  HttpRequest request;
+  request.url = settings_.url;
+  request.headers["Accept"] = "application/json";
+  request.connectTimeout = settings_.connectTimeout;
+  request.totalTimeout = settings_.totalTimeout;
+  // The completion runs on the HTTP worker: it may read only what it captured by value.
+  http_.Send(std::move(request), [shared = shared_, queue = &mainThread_, cacheFile = settings_.cacheFile,
+                                  url = settings_.url, cacheDelivered](HttpResponse response) {
+    std::string error;
+    std::optional<ConfigValues> values;
+    if (!response.Ok()) {
+      error = response.error.empty() ? "status " + std::to_string(response.status) : response.error;
+    } else {
+      values = ConfigValuesFile::Parse(response.body, error);
+    }
+    if (!values) {
+      engine::log::Warning("remote config: fetch from " + url + " failed (" + error + "); keeping " +
+                           (cacheDelivered ? "the cached configuration" : "the built-in configuration"));
+      if (!cacheDelivered) {
+        queue->Post([shared] {
+          if (shared->client) shared->client->Complete({}, ConfigOrigin::Default);
+        });
+      }
+      return;
+    }
+    if (!cacheFile.empty() && !ConfigValuesFile::Save(cacheFile, *values, error))
+      engine::log::Warning("remote config: could not cache the answer: " + error);
+    queue->Post([shared, values = std::move(*values)]() mutable {
+      if (shared->client) shared->client->Complete(std::move(values), ConfigOrigin::Remote);
+    });
+  });
+}
+
+}  // namespace platform
