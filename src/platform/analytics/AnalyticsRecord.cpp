@@ -1,0 +1,34 @@
+#include "platform/analytics/AnalyticsRecord.h"
+
+namespace platform {
+namespace {
+
+void AppendField(std::string& line, std::string_view field) {
+  for (char c : field) {
+    switch (c) {
+      case '\t': line += "\\t"; break;
+      case '\n': line += "\\n"; break;
+      case '\r': line += "\\r"; break;
+      default: line += c;
+    }
+  }
+}
+
+}  // namespace
+
+bool IsAnalyticsBackend(std::string_view name) {
+  return name == kMainAnalyticsBackend || name == kReportAnalyticsBackend || name == kGameAnalyticsBackend;
+}
+
+std::string FormatRecordLine(const AnalyticsRecord& record) {
+  std::string line;
+  line.reserve(record.backend.size() + record.name.size() + record.payload.size() + 2);
+  AppendField(line, record.backend);
+  line += '\t';
+  AppendField(line, record.name);
+  line += '\t';
+  AppendField(line, record.payload);
+  return line;
+}
+
+}  // namespace platform

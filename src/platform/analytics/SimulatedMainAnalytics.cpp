@@ -1,0 +1,82 @@
+#include "platform/analytics/SimulatedMainAnalytics.h"
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+std::string ParametersJson(const std::vector<AnalyticsParameter>& parameters) {
+  Json object = Json::object();
+  for (const auto& parameter : parameters) {
+    std::visit([&](const auto& value) { object[parameter.name] = value; }, parameter.value);
+  }
+  return Dump(object);
+}
+
+}  // namespace
+
+SimulatedMainAnalytics::SimulatedMainAnalytics(AnalyticsSink& sink, MainAnalyticsOptions options)
+    : sink_(sink), options_(options), collectionEnabled_(options.collectionEnabledAtStart) {}
+
+SimulatedMainAnalytics::~SimulatedMainAnalytics() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  stopSignal_.notify_all();
+  for (auto& check : checks_) check.join();
+}
+
+void SimulatedMainAnalytics::CheckAndFixDependenciesAsync(DependencyCallback done) {
+  std::lock_guard lock(mutex_);
+  checks_.emplace_back([this, done = std::move(done)]() mutable { RunCheck(std::move(done)); });
+}
+
+void SimulatedMainAnalytics::RunCheck(DependencyCallback done) {
+  {
+    std::unique_lock lock(mutex_);
+    const bool stopped = stopSignal_.wait_for(lock, options_.dependencyCheckLatency, [this] { return stopping_; });
+    if (stopped) return;
+  }
+  const auto status = options_.dependenciesAvailable ? DependencyStatus::Available : DependencyStatus::Unavailable;
+  if (status == DependencyStatus::Available) app_.store(&defaultApp_);
+  if (done) done(status);
+}
+
+const AnalyticsApp* SimulatedMainAnalytics::DefaultInstance() const { return app_.load(); }
+
+void SimulatedMainAnalytics::SetAnalyticsCollectionEnabled(bool enabled) { collectionEnabled_.store(enabled); }
+
+void SimulatedMainAnalytics::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
+  if (!collectionEnabled_.load()) {
+    ++droppedEvents_;
+    return;
+  }
+  sink_.Record({.backend = std::string(kMainAnalyticsBackend),
+                .name = std::string(name),
+                .payload = ParametersJson(parameters)});
+}
+
+void SimulatedMainAnalytics::SetConsent(const ConsentMap& consent) {
+  Json object = Json::object();
+  for (const auto& [type, status] : consent) object[std::string(ConsentTypeName(type))] = ConsentStatusName(status);
+  {
+    std::lock_guard lock(mutex_);
+    consent_ = consent;
+  }
+  // Consent travels whether or not collection is on: it is what decides collection.
+  sink_.Record({.backend = std::string(kMainAnalyticsBackend),
+                .name = std::string(kConsentRecordName),
+                .payload = Dump(object)});
+}
+
+ConsentMap SimulatedMainAnalytics::Consent() const {
+  std::lock_guard lock(mutex_);
+  return consent_;
+}
+
+}  // namespace platform

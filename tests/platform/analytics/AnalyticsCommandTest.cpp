@@ -1,0 +1,79 @@
+#include "platform/analytics/AnalyticsCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "TempDir.h"
+#include "platform/analytics/OutboxDatabase.h"
+
+namespace {
+
+using platform::AnalyticsRecord;
+using platform::RunAnalyticsCommand;
+
+class AnalyticsCommandTest : public ::testing::Test {
+ protected:
+  void Store(std::vector<AnalyticsRecord> records, std::int64_t maxRows = 0) {
+    auto db = platform::OutboxDatabase::OpenForWriting(platform::OutboxDatabase::FileIn(dir_.Path()));
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->Append(records, maxRows));
+  }
+  int Run(const std::string& backend, std::size_t lastN) {
+    out_.str("");
+    err_.str("");
+    return RunAnalyticsCommand(dir_.Path(), backend, lastN, out_, err_);
+  }
+  analytics_test::TempDir dir_;
+  std::ostringstream out_, err_;
+};
+
+constexpr std::int64_t kNoon = 1700049600000;  // 2023-11-15T12:00:00Z
+
+TEST_F(AnalyticsCommandTest, PrintsOneLinePerEventWithBackEndNamePayloadAndTime) {
+  Store({{.backend = "firebase", .name = "Start_Level_0", .payload = "{}", .timeMs = kNoon},
+         {.backend = "appmetrica", .name = "GameEvents", .payload = "{\"Design\":\"two\nlines\"}", .timeMs = kNoon + 5},
+         {.backend = "gameanalytics", .name = "design", .payload = R"({"event_id":"Open_First"})", .timeMs = kNoon}});
+  ASSERT_EQ(Run("", 0), 0);
+  EXPECT_EQ(out_.str(),
+            "firebase\tStart_Level_0\t{}\t2023-11-15T12:00:00.000Z\n"
+            "appmetrica\tGameEvents\t{\"Design\":\"two\\nlines\"}\t2023-11-15T12:00:00.005Z\n"
+            "gameanalytics\tdesign\t{\"event_id\":\"Open_First\"}\t2023-11-15T12:00:00.000Z\n");
+  EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(AnalyticsCommandTest, FiltersByBackEndAndKeepsTheLastN) {
+  Store({{.backend = "firebase", .name = "a", .payload = "{}", .timeMs = kNoon},
+         {.backend = "appmetrica", .name = "b", .payload = "{}", .timeMs = kNoon},
+         {.backend = "firebase", .name = "c", .payload = "{}", .timeMs = kNoon}});
+  ASSERT_EQ(Run("firebase", 1), 0);
+  EXPECT_EQ(out_.str(), "firebase\tc\t{}\t2023-11-15T12:00:00.000Z\n");
+}
+
+TEST_F(AnalyticsCommandTest, SaysHowManyEventsTheBoundDropped) {
+  Store({{.backend = "firebase", .name = "a", .payload = "{}", .timeMs = kNoon},
+         {.backend = "firebase", .name = "b", .payload = "{}", .timeMs = kNoon}},
+        1);
+  ASSERT_EQ(Run("", 0), 0);
+  EXPECT_EQ(out_.str(), "firebase\tb\t{}\t2023-11-15T12:00:00.000Z\n");
+  EXPECT_NE(err_.str().find("1 older events were dropped"), std::string::npos);
+}
+
+TEST_F(AnalyticsCommandTest, NothingRecordedIsNotAnError) {
+  EXPECT_EQ(Run("", 0), 0);
+  EXPECT_EQ(out_.str(), "");
+  EXPECT_NE(err_.str().find("no analytics recorded"), std::string::npos);
+}
+
+TEST_F(AnalyticsCommandTest, AnUnknownBackEndIsRefused) {
+  EXPECT_EQ(Run("firebse", 0), 2);
+  EXPECT_NE(err_.str().find("unknown analytics back-end 'firebse'"), std::string::npos);
+}
+
+TEST(FormatUtcTime, WritesIsoTimesIncludingBeforeTheEpoch) {
+  EXPECT_EQ(platform::FormatUtcTime(0), "1970-01-01T00:00:00.000Z");
+  EXPECT_EQ(platform::FormatUtcTime(-1), "1969-12-31T23:59:59.999Z");
+  EXPECT_EQ(platform::FormatUtcTime(kNoon + 123), "2023-11-15T12:00:00.123Z");
+}
+
+}  // namespace
