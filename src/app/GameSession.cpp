@@ -2,8 +2,15 @@
 
 #include <filesystem>
 
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Renderer.h"
 #include "game/scenes/GameScenes.h"
+#include "platform/device/OpenUrl.h"
+#include "platform/device/Toast.h"
+#include "platform/device/Vibration.h"
 #include "platform/store/DefaultDataDir.h"
 #include "platform/store/SqliteStore.h"
 
@@ -21,6 +28,13 @@ void GameSession::ProvideServices() {
   const std::filesystem::path dataDir =
       options_.dataDir.empty() ? platform::DefaultDataDir() : std::filesystem::path(options_.dataDir);
   engine_->services.Own<platform::PersistentStore>(platform::SqliteStore::Open(dataDir));
+  // Headless backends; the window loop swaps in the real renderer, sound and devices.
+  engine::Renderer::Install(*engine_, std::make_unique<engine::NullRenderer>(
+                                          engine::Vec2(options_.windowWidth, options_.windowHeight)));
+  engine::AudioBackend::Install(*engine_, std::make_unique<engine::NullAudioBackend>());
+  engine_->services.Own(std::make_unique<platform::Vibration>(false));
+  engine_->services.Own(std::make_unique<platform::Toast>(*engine_));
+  engine_->services.Own(std::make_unique<platform::OpenUrl>(false));
 }
 
 void GameSession::RegisterScenes() {

@@ -1,17 +1,115 @@
 #include "app/WindowRun.h"
 
+#include <SDL2/SDL.h>
+
+#include <string>
+
 #include "app/GameSession.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/render/GlesRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "platform/device/OpenUrl.h"
+#include "platform/device/Toast.h"
+#include "platform/device/Vibration.h"
 
 namespace app {
 
-int RunWindow(GameSession& session) {
-  // Until the window backend is in, a window run plays the headless frames.
-  engine::log::Warning("window mode is not available in this build: running headless");
+namespace {
+
+constexpr double kLongestFrame = 0.1;  // a stall (window drag, debugger) is not game time
+
+int RunFramesHeadless(GameSession& session) {
   session.Boot();
   const long frames = session.Options().frames.value_or(600);
   for (long frame = 0; frame < frames; ++frame) session.StepFrame();
   return 0;
+}
+
+// The window build's device services replace the headless ones the session started with.
+void UseRealDevices(engine::Engine& engine) {
+  engine.services.Own(std::make_unique<platform::Vibration>(true));
+  engine.services.Own(std::make_unique<platform::OpenUrl>(true));
+  std::string error;
+  if (auto audio = engine::SdlAudioBackend::Open(&error)) {
+    engine::AudioBackend::Install(engine, std::move(audio));
+  } else {
+    engine::log::Warning(error + ": playing without sound");
+  }
+}
+
+bool InstallRenderer(engine::Engine& engine, engine::Window& window) {
+  try {
+    auto& renderer = engine::Renderer::Install(engine, std::make_unique<engine::GlesRenderer>(window));
+    renderer.noticeText = [&engine] {
+      const auto* toast = engine.services.Get<platform::Toast>();
+      return toast ? toast->Message() : std::string();
+    };
+    return true;
+  } catch (const std::exception& e) {
+    engine::log::Error(e.what());
+    return false;
+  }
+}
+
+// Drains SDL's queue; false once the player asked to quit.
+bool PumpEvents() {
+  SDL_Event event;
+  bool running = true;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) running = false;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) running = false;
+  }
+  return running;
+}
+
+void MaybeScreenshot(const AppOptions& options, long frame, engine::Renderer& renderer) {
+  if (options.screenshot.empty() || frame != options.screenshotFrame) return;
+  if (renderer.SaveScreenshot(options.screenshot)) {
+    engine::log::Info("screenshot saved to " + options.screenshot);
+  } else {
+    engine::log::Error("could not save the screenshot to " + options.screenshot);
+  }
+}
+
+}  // namespace
+
+int RunWindow(GameSession& session) {
+  const AppOptions& options = session.Options();
+  engine::Engine& engine = session.Engine();
+  engine::WindowConfig config;
+  config.width = options.windowWidth;
+  config.height = options.windowHeight;
+  std::string error;
+  auto window = engine::Window::Open(config, &error);
+  if (!window || !InstallRenderer(engine, *window)) {
+    engine::log::Warning("no window (" + error + "): running headless");
+    return RunFramesHeadless(session);
+  }
+  UseRealDevices(engine);
+  session.Boot();
+
+  auto& renderer = *engine::Renderer::Of(engine);
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  int exitCode = 0;
+  for (long frame = 1; PumpEvents(); ++frame) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double dt = std::min(kLongestFrame, static_cast<double>(now - last) / ticksPerSecond);
+    last = now;
+    // A screenshot run steps at the fixed frame length, so the same frame shows the same scene.
+    engine.Tick(options.screenshot.empty() ? dt : options.frameDt);
+    MaybeScreenshot(options, frame, renderer);
+    window->SwapBuffers();
+    if (!options.screenshot.empty() && frame >= options.screenshotFrame && !options.frames) break;
+    if (options.frames && frame >= *options.frames) break;
+  }
+  // GL objects must go while their context still exists.
+  engine::Renderer::Install(engine, std::make_unique<engine::NullRenderer>(renderer.ScreenSize()));
+  return exitCode;
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 // Draws the engine's scene and UI once per frame. The window build installs the GLES
 // renderer, headless runs the null one; the game itself never talks to either. All UI
 // state lives in the UI components, so both leave it exactly the same.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,10 @@ class Renderer {
   /// Size of what is drawn, in pixels.
   virtual Vec2 ScreenSize() const = 0;
   const FrameStats& Stats() const { return stats_; }
+
+  /// Text of the short on-screen notice to draw over everything this frame (empty: none).
+  /// The app points it at the device's toast service.
+  std::function<std::string()> noticeText;
 
   /// Gives `renderer` to the engine and draws with it in every frame's render phase.
   static Renderer& Install(Engine& engine, std::unique_ptr<Renderer> renderer);

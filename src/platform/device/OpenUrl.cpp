@@ -1,0 +1,57 @@
+#include "platform/device/OpenUrl.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Log.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t kLongestUrl = 2048;
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), text.begin(),
+                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+}  // namespace
+
+bool OpenUrl::IsAllowed(std::string_view url) {
+  if (url.empty() || url.size() > kLongestUrl) return false;
+  const bool safeChars = std::all_of(url.begin(), url.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u > 0x20 && u != 0x7F && c != '"' && c != '\'' && c != '\\' && c != '`';
+  });
+  if (!safeChars) return false;
+  std::string_view rest;
+  if (StartsWithNoCase(url, "https://")) rest = url.substr(8);
+  else if (StartsWithNoCase(url, "http://")) rest = url.substr(7);
+  else return false;
+  const std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
+  // A host is needed, and no "user@" part that could dress one site up as another.
+  return !host.empty() && host.find('@') == std::string_view::npos && host.front() != ':' && host.front() != '.';
+}
+
+bool OpenUrl::Open(std::string_view url) {
+  if (!IsAllowed(url)) {
+    engine::log::Warning("open url: refused '" + std::string(url.substr(0, 200)) + "' (only http and https links open)");
+    return false;
+  }
+  opened_.emplace_back(url);
+  if (!useSystem_) {
+    engine::log::Info("open url: " + std::string(url));
+    return true;
+  }
+  if (SDL_OpenURL(std::string(url).c_str()) != 0) {
+    engine::log::Warning(std::string("open url: the system could not open it: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform
