@@ -1,0 +1,36 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+void Canvas::Awake() { RectTransform::Ensure(gameObject); }
+
+void Canvas::OnEnable() { Ui(engine()).Register(*this); }
+
+void Canvas::OnDisable() { Ui(engine()).Unregister(*this); }
+
+float Canvas::ScaleFactorFor(const Vec2& screenPixels) const {
+  if (referenceResolution.x <= 0.f || referenceResolution.y <= 0.f || screenPixels.x <= 0.f || screenPixels.y <= 0.f) {
+    return 1.f;
+  }
+  // Blending in log space keeps the scale symmetric: a window twice as wide and half as
+  // tall as the reference comes out at 1 with an even match.
+  const float logWidth = std::log2(screenPixels.x / referenceResolution.x);
+  const float logHeight = std::log2(screenPixels.y / referenceResolution.y);
+  return std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);
+}
+
+RectTransform& Canvas::Rect() { return RectTransform::Ensure(gameObject); }
+
+void Canvas::ApplyScreen(const Vec2& screenPixels) {
+  scaleFactor_ = ScaleFactorFor(screenPixels);
+  size_ = screenPixels / scaleFactor_;
+  Rect().ApplyRootLayout(size_);
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+RectTransform& RectTransform::Ensure(SceneObject& object) {
+  if (auto* rect = object.GetComponent<RectTransform>()) return *rect;
+  return object.AddComponent<RectTransform>();
+}
+
+Vec2 RectTransform::AnchoredPosition() const {
+  // Someone moved the Transform since the last layout: its position is the truth now.
+  if (MovedSinceLayout()) return Vec2(transform.LocalPosition()) - anchorReference_;
+  return anchoredPosition_;
+}
+
+void RectTransform::SetAnchoredPosition(const Vec2& position) {
+  anchoredPosition_ = position;
+  WriteLocalPosition(anchorReference_ + position);
+}
+
+UiRect RectTransform::LocalRect() const {
+  const Vec2 size = Size();
+  return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+void RectTransform::ApplyLayout(const Vec2& parentSize, const Vec2& parentPivot) {
+  const Vec2 reference = AnchorReference(parentSize, parentPivot);
+  if (MovedSinceLayout()) anchoredPosition_ = Vec2(transform.LocalPosition()) - reference;
+  parentSize_ = parentSize;
+  anchorReference_ = reference;
+  WriteLocalPosition(reference + anchoredPosition_);
+}
+
+void RectTransform::ApplyRootLayout(const Vec2& size) {
+  anchorMin = anchorMax = Vec2(0.f);
+  parentSize_ = Vec2(0.f);
+  sizeDelta = size;
+  anchorReference_ = Vec2(0.f);
+  anchoredPosition_ = size * pivot;
+  WriteLocalPosition(anchoredPosition_);
+}
+
+void RectTransform::RecordScreenRect(float pixelsPerUnit, const UiRect& clip) {
+  // The corners go through the whole Transform chain, so scales (a pulsing button) and
+  // moved parents show on screen and in hit testing alike.
+  const UiRect local = LocalRect();
+  const Mat4& toWorld = transform.LocalToWorld();
+  Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+  for (const Vec2 corner : {local.Min(), local.Max(), Vec2(local.x, local.y + local.height),
+                            Vec2(local.x + local.width, local.y)}) {
+    const Vec2 world(toWorld * Vec4(corner, 0.f, 1.f));
+    lo = glm::min(lo, world);
+    hi = glm::max(hi, world);
+  }
+  screenRect_ = UiRect::FromMinMax(lo * pixelsPerUnit, hi * pixelsPerUnit);
+  clipRect_ = clip;
+  laidOut_ = true;
+}
+
+Vec2 RectTransform::AnchorReference(const Vec2& parentSize, const Vec2& parentPivot) const {
+  const Vec2 anchorPoint = anchorMin + (anchorMax - anchorMin) * pivot;
+  return (anchorPoint - parentPivot) * parentSize;
+}
+
+bool RectTransform::MovedSinceLayout() const {
+  const Vec3 local = transform.LocalPosition();
+  return local.x != writtenLocal_.x || local.y != writtenLocal_.y;
+}
+
+void RectTransform::WriteLocalPosition(const Vec2& xy) {
+  const Vec3 local = transform.LocalPosition();
+  writtenLocal_ = xy;
+  if (local.x != xy.x || local.y != xy.y) transform.SetLocalPosition({xy.x, xy.y, local.z});
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "engine/ui/Text.h"
+
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+Vec2 Text::PreferredSize() {
+  FontAtlas& font = Ui(engine()).Font();
+  font.EnsureLoaded();
+  return font.Measure(text, fontSize, lineSpacing);
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// A line (or lines) of text in a rectangle. The string is the state: scripts and tests
+// read `text` back without any font; the font is only needed to measure or draw it.
+#include <string>
+
+#include "engine/ui/FontAtlas.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Text : public Graphic {
+ public:
+  std::string text;
+  /// Height of the text in canvas units.
+  float fontSize = 48.f;
+  TextAlignment alignment = TextAlignment::Center;
+  TextVerticalAlignment verticalAlignment = TextVerticalAlignment::Middle;
+  /// Multiplier of the distance between lines.
+  float lineSpacing = 1.f;
+
+  Text() { raycastTarget = false; }  // labels let taps through to their buttons
+
+  /// The size the text needs, in canvas units (loads the font on first use).
+  Vec2 PreferredSize();
+};
+
+}  // namespace engine

@@ -1,0 +1,234 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+UiSystem::UiSystem(Engine& engine) : engine_(engine) {}
+
+UiSystem::~UiSystem() = default;
+
+void UiSystem::SetScreenSize(const Vec2& pixels) {
+  if (pixels.x > 0.f && pixels.y > 0.f) screenSize_ = pixels;
+}
+
+void UiSystem::Register(Canvas& canvas) {
+  Unregister(canvas);
+  canvases_.emplace_back(&canvas);
+}
+
+void UiSystem::Unregister(Canvas& canvas) {
+  std::erase_if(canvases_, [&canvas](const WeakRef<Canvas>& c) { return !c.Get() || c.Get() == &canvas; });
+}
+
+std::vector<Canvas*> UiSystem::Canvases() const {
+  std::vector<Canvas*> roots;
+  for (const auto& ref : canvases_) {
+    Canvas* c = ref.Get();
+    // A canvas under another object is laid out as part of that object's canvas.
+    if (c && c->IsActiveAndEnabled() && !c->transform.Parent()) roots.push_back(c);
+  }
+  // Stable: canvases of the same order draw in the order they were enabled.
+  std::ranges::stable_sort(roots, {}, [](const Canvas* c) { return c->sortingOrder; });
+  return roots;
+}
+
+void UiSystem::UpdateLayout() {
+  placed_.clear();
+  for (Canvas* canvas : Canvases()) {
+    canvas->ApplyScreen(screenSize_);
+    RectTransform& root = canvas->Rect();
+    const float ppu = canvas->ScaleFactor();
+    root.RecordScreenRect(ppu, UiRect::Unbounded());
+    PlaceGraphics(canvas->transform, ppu, canvas->sortingOrder, false);
+    LayoutChildren(canvas->transform, root.Size(), root.pivot, ppu, canvas->sortingOrder, UiRect::Unbounded(), false);
+  }
+}
+
+void UiSystem::LayoutChildren(Transform& parent, const Vec2& parentSize, const Vec2& parentPivot, float pixelsPerUnit,
+                              int sortingOrder, const UiRect& clip, bool clipped) {
+  // Indexes, not iterators: nothing here changes the hierarchy, but stay safe anyway.
+  for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+    Transform& child = parent.GetChild(i);
+    SceneObject& object = child.Owner();
+    if (!object.ActiveInHierarchy() || object.IsDestroyQueued()) continue;
+    RectTransform* rect = object.GetComponent<RectTransform>();
+    if (!rect) {
+      // Not a UI element: its children lay out against the same parent.
+      LayoutChildren(child, parentSize, parentPivot, pixelsPerUnit, sortingOrder, clip, clipped);
+      continue;
+    }
+    rect->ApplyLayout(parentSize, parentPivot);
+    rect->RecordScreenRect(pixelsPerUnit, clip);
+    PlaceGraphics(child, pixelsPerUnit, sortingOrder, clipped);
+    UiRect childClip = clip;
+    bool childClipped = clipped;
+    if (auto* mask = object.GetComponent<RectMask>(); mask && mask->IsActiveAndEnabled()) {
+      childClip = clip.Intersect(rect->ScreenRect());
+      childClipped = true;
+    }
+    LayoutChildren(child, rect->Size(), rect->pivot, pixelsPerUnit, sortingOrder, childClip, childClipped);
+  }
+}
+
+void UiSystem::PlaceGraphics(Transform& object, float pixelsPerUnit, int sortingOrder, bool clipped) {
+  for (Graphic* g : object.Owner().GetComponents<Graphic>()) {
+    if (g->IsActiveAndEnabled()) placed_.push_back({g, pixelsPerUnit, sortingOrder, clipped});
+  }
+}
+
+void UiSystem::BuildDrawList(UiDrawList& out, bool withGlyphs) {
+  UpdateLayout();
+  out.Clear();
+  out.screenSize = screenSize_;
+  if (withGlyphs && font_.EnsureLoaded()) out.font = &font_;
+  for (const Placed& p : placed_) {
+    const RectTransform* rect = p.graphic->FindRect();
+    if (!rect) continue;
+    UiDrawItem item;
+    item.graphic = p.graphic;
+    item.image = dynamic_cast<const Image*>(p.graphic);
+    item.text = dynamic_cast<const Text*>(p.graphic);
+    item.rect = rect->ScreenRect();
+    item.clip = rect->ClipRect();
+    item.clipped = p.clipped;
+    item.color = p.graphic->DrawColor();
+    item.sortingOrder = p.sortingOrder;
+    if (item.text && out.font) {
+      item.firstGlyph = static_cast<std::uint32_t>(out.glyphs.size());
+      font_.AppendQuads(item.text->text, item.text->fontSize * p.pixelsPerUnit, item.rect, item.text->alignment,
+                        item.text->verticalAlignment, item.text->lineSpacing, out.glyphs);
+      item.glyphCount = static_cast<std::uint32_t>(out.glyphs.size()) - item.firstGlyph;
+    }
+    out.items.push_back(item);
+  }
+}
+
+Graphic* UiSystem::Raycast(const Vec2& screenPos) {
+  UpdateLayout();
+  for (auto it = placed_.rbegin(); it != placed_.rend(); ++it) {
+    Graphic* g = it->graphic;
+    if (!g->raycastTarget) continue;
+    const RectTransform* rect = g->FindRect();
+    if (rect && rect->ScreenRect().Contains(screenPos) && rect->ClipRect().Contains(screenPos)) return g;
+  }
+  return nullptr;
+}
+
+namespace {
+
+// The nearest enabled handler on `object` or its ancestors that wants this kind of input.
+template <class Wants>
+PointerHandler* FindHandler(SceneObject* object, Wants wants) {
+  for (Transform* t = object ? &object->transform : nullptr; t; t = t->Parent()) {
+    for (PointerHandler* h : t->Owner().GetComponents<PointerHandler>()) {
+      if (h->IsActiveAndEnabled() && wants(*h)) return h;
+    }
+  }
+  return nullptr;
+}
+
+PointerHandler* PressTarget(Graphic* hit) {
+  return hit ? FindHandler(&hit->gameObject, [](const PointerHandler& h) { return h.ReceivesPress(); }) : nullptr;
+}
+
+PointerHandler* DragTarget(Graphic* hit) {
+  return hit ? FindHandler(&hit->gameObject, [](const PointerHandler& h) { return h.ReceivesDrag(); }) : nullptr;
+}
+
+}  // namespace
+
+PointerHandler* UiSystem::PressHandlerAt(const Vec2& screenPos) { return PressTarget(Raycast(screenPos)); }
+
+PointerEvent UiSystem::MakeEvent(int pointerId, const Session& session, const Vec2& position) const {
+  PointerEvent e;
+  e.pointerId = pointerId;
+  e.position = position;
+  e.pressPosition = session.pressPosition;
+  e.delta = position - session.lastPosition;
+  return e;
+}
+
+void UiSystem::PointerDown(int pointerId, const Vec2& screenPos) {
+  if (pointers_.contains(pointerId)) PointerUp(pointerId, screenPos);  // the up was lost
+  Graphic* hit = Raycast(screenPos);
+  Session session;
+  session.press = PressTarget(hit);
+  session.drag = DragTarget(hit);
+  session.pressPosition = session.lastPosition = screenPos;
+  const PointerEvent event = MakeEvent(pointerId, session, screenPos);
+  PointerHandler* drag = session.drag.Get();
+  if (drag && drag->DragsImmediately()) session.dragging = true;
+  pointers_[pointerId] = session;
+  // Handlers run game code, which may change the UI: hold them by weak reference only.
+  if (PointerHandler* press = session.press.Get()) press->OnPointerDown(event);
+  if (session.dragging) {
+    if (PointerHandler* d = session.drag.Get()) d->OnBeginDrag(event);
+  }
+}
+
+void UiSystem::PointerMove(int pointerId, const Vec2& screenPos) {
+  auto it = pointers_.find(pointerId);
+  if (it == pointers_.end()) return;
+  Session& s = it->second;
+  const PointerEvent event = MakeEvent(pointerId, s, screenPos);
+  s.lastPosition = screenPos;
+  PointerHandler* drag = s.drag.Get();
+  if (!drag) return;
+  if (!s.dragging) {
+    if (glm::length(screenPos - s.pressPosition) < kDragThreshold) return;
+    s.dragging = true;
+    PointerHandler* press = s.press.Get();
+    s.press = nullptr;
+    if (press && press != drag) press->OnPressCancelled(event);
+    if (PointerHandler* d = s.drag.Get()) d->OnBeginDrag(event);
+  }
+  if (PointerHandler* d = s.drag.Get()) d->OnDrag(event);
+}
+
+void UiSystem::PointerUp(int pointerId, const Vec2& screenPos) {
+  auto it = pointers_.find(pointerId);
+  if (it == pointers_.end()) return;
+  const Session s = it->second;
+  pointers_.erase(it);
+  PointerEvent event = MakeEvent(pointerId, s, screenPos);
+  if (PointerHandler* press = s.press.Get()) {
+    event.overPressed = PressHandlerAt(screenPos) == press;
+    press->OnPointerUp(event);
+  }
+  if (s.dragging) {
+    if (PointerHandler* d = s.drag.Get()) d->OnEndDrag(event);
+  }
+}
+
+void UiSystem::PointerCancel(int pointerId) {
+  auto it = pointers_.find(pointerId);
+  if (it == pointers_.end()) return;
+  const Session s = it->second;
+  pointers_.erase(it);
+  const PointerEvent event = MakeEvent(pointerId, s, s.lastPosition);
+  if (PointerHandler* press = s.press.Get()) press->OnPressCancelled(event);
+  if (s.dragging) {
+    if (PointerHandler* d = s.drag.Get()) d->OnEndDrag(event);
+  }
+}
+
+bool UiSystem::IsPointerCaptured(int pointerId) const {
+  auto it = pointers_.find(pointerId);
+  return it != pointers_.end() && (it->second.press.Get() || it->second.drag.Get());
+}
+
+UiSystem& Ui(Engine& engine) {
+  if (auto* ui = engine.services.Get<UiSystem>()) return *ui;
+  return engine.services.Own(std::make_unique<UiSystem>(engine));
+}
+
+}  // namespace engine

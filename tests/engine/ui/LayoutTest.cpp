@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+namespace {
+
+void ExpectRect(const UiRect& r, const UiRect& expected, const std::string& what) {
+  EXPECT_NEAR(r.x, expected.x, 0.01f) << what;
+  EXPECT_NEAR(r.y, expected.y, 0.01f) << what;
+  EXPECT_NEAR(r.width, expected.width, 0.01f) << what;
+  EXPECT_NEAR(r.height, expected.height, 0.01f) << what;
+}
+
+TEST(Layout, AnchoredElementsFollowTheScreenShape) {
+  Engine engine;
+  SceneObject& canvas = CreateCanvas(engine, "HUD");
+  RectTransform& corner = CreateUiObject(engine, "cashTxt", canvas.transform,
+                                         UiLayout::Anchored({1.f, 1.f}, {-20.f, -20.f}, {200.f, 100.f}, {1.f, 1.f}));
+  RectTransform& centre = CreateUiObject(engine, "pedal", canvas.transform,
+                                         UiLayout::Anchored({0.5f, 0.5f}, {100.f, -50.f}, {100.f, 100.f}));
+  RectTransform& full = CreateUiObject(engine, "panel", canvas.transform, UiLayout::Stretch({10.f, 10.f}, {10.f, 10.f}));
+
+  struct Case {
+    Vec2 screen;
+    UiRect corner, centre, full;
+  };
+  const Case cases[] = {
+      // The reference portrait screen: one pixel per canvas unit.
+      {{1080.f, 1920.f}, {860.f, 1800.f, 200.f, 100.f}, {590.f, 860.f, 100.f, 100.f}, {10.f, 10.f, 1060.f, 1900.f}},
+      // Half the size: everything halves.
+      {{540.f, 960.f}, {430.f, 900.f, 100.f, 50.f}, {295.f, 430.f, 50.f, 50.f}, {5.f, 5.f, 530.f, 950.f}},
+      // Landscape desktop with an even match: scale 1, the corner stays pinned to the corner.
+      {{1920.f, 1080.f}, {1700.f, 960.f, 200.f, 100.f}, {1010.f, 440.f, 100.f, 100.f}, {10.f, 10.f, 1900.f, 1060.f}},
+  };
+  for (const Case& c : cases) {
+    Ui(engine).SetScreenSize(c.screen);
+    Ui(engine).UpdateLayout();
+    const std::string at = std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y);
+    ExpectRect(corner.ScreenRect(), c.corner, "corner " + at);
+    ExpectRect(centre.ScreenRect(), c.centre, "centre " + at);
+    ExpectRect(full.ScreenRect(), c.full, "stretched " + at);
+  }
+}
+
+TEST(Layout, ScaleOfAParentScalesItsChildrenAroundItsPivot) {
+  Engine engine;
+  SceneObject& canvas = CreateCanvas(engine, "HUD");
+  RectTransform& card = CreateUiObject(engine, "card", canvas.transform,
+                                       UiLayout::Anchored({0.f, 0.f}, {100.f, 100.f}, {400.f, 400.f}, {0.f, 0.f}));
+  RectTransform& picture = CreateUiObject(engine, "picture", card.transform, UiLayout::Stretch());
+  card.transform.SetLocalScale({2.f, 2.f, 1.f});
+  Ui(engine).UpdateLayout();
+  ExpectRect(card.ScreenRect(), {100.f, 100.f, 800.f, 800.f}, "card");
+  ExpectRect(picture.ScreenRect(), {100.f, 100.f, 800.f, 800.f}, "picture");
+}
+
+TEST(Layout, AnchoredPositionAndTransformAreOneValue) {
+  Engine engine;
+  SceneObject& canvas = CreateCanvas(engine, "HUD");
+  RectTransform& burst = CreateUiObject(engine, "cashBackObj", canvas.transform,
+                                        UiLayout::Anchored({0.5f, 1.f}, {0.f, -300.f}, {100.f, 100.f}));
+  RectTransform& coin = CreateUiObject(engine, "coin", burst.transform, UiLayout::Anchored({0.f, 0.f}, {0.f, 0.f}, {20.f, 20.f}));
+  Ui(engine).UpdateLayout();
+  EXPECT_NEAR(burst.transform.Position().x, 540.f, 0.01f);
+  EXPECT_NEAR(burst.transform.Position().y, 1620.f, 0.01f);
+
+  // A coin put at local position 0 sits on its parent's pivot, whatever its anchors say.
+  coin.transform.SetLocalPosition({0.f, 0.f, 0.f});
+  EXPECT_NEAR(coin.AnchoredPosition().x, 50.f, 0.01f);
+  EXPECT_NEAR(coin.AnchoredPosition().y, 50.f, 0.01f);
+  // Moving it in world space (as a tween towards the coin counter does) shows on screen.
+  coin.transform.SetPosition({600.f, 1700.f, 0.f});
+  Ui(engine).UpdateLayout();
+  EXPECT_NEAR(coin.ScreenRect().Center().x, 600.f, 0.01f);
+  EXPECT_NEAR(coin.ScreenRect().Center().y, 1700.f, 0.01f);
+
+  // And an anchored position set by code moves the Transform at once.
+  burst.SetAnchoredPosition({0.f, 150.f});
+  EXPECT_NEAR(burst.transform.LocalPosition().y, 960.f + 150.f, 0.01f);
+  Ui(engine).SetScreenSize({540.f, 960.f});
+  Ui(engine).UpdateLayout();
+  EXPECT_NEAR(burst.AnchoredPosition().y, 150.f, 0.01f) << "a new screen keeps the authored offset";
+  EXPECT_NEAR(burst.ScreenRect().Center().y, (1920.f + 150.f) * 0.5f, 0.01f);
+}
+
+}  // namespace
+}  // namespace engine
