@@ -3,12 +3,10 @@
 #include <iostream>
 
 #include "app/AppOptions.h"
+#include "game/ads/RemoteConfigChecker.h"
 
 namespace app {
 
-int RunConfigCheck(const AppOptions& options) {
-  std::cerr << "pedalrush: config check is not available in this build\n";
-  return 2;
-}
+int RunConfigCheck(const AppOptions& options) { return game::RunConfigCheck(options.configCheckFile, std::cout); }
 
 }  // namespace app
