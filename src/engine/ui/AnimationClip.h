@@ -3,6 +3,7 @@
 // property of the object itself or of a child (by path), and named events at given times
 // (the reward bar calls its multiplier handler as the needle enters each segment).
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -52,6 +53,15 @@ struct AnimationEvent {
   int intParameter = 0;
   float floatParameter = 0.f;
   std::string stringParameter;
+
+  /// An event calling `function` with a whole-number argument at `time` seconds.
+  static AnimationEvent Call(float time, std::string function, int intParameter = 0) {
+    AnimationEvent e;
+    e.time = time;
+    e.functionName = std::move(function);
+    e.intParameter = intParameter;
+    return e;
+  }
 };
 
 struct AnimationClip {
