@@ -1,0 +1,57 @@
+#include "engine/physics/ConfigurableJoint.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsInternals.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+ConfigurableJoint::ConfigurableJoint() = default;
+
+ConfigurableJoint::~ConfigurableJoint() {
+  if (world_) world_->Unregister(*this);
+}
+
+void ConfigurableJoint::OnEnable() {
+  world_ = &PhysicsWorld::Of(engine());
+  world_->Register(*this);
+}
+
+void ConfigurableJoint::OnDisable() {
+  if (world_) world_->Unregister(*this);
+}
+
+void ConfigurableJoint::OnDestroy() {
+  if (world_) world_->Unregister(*this);
+}
+
+JointMotions ConfigurableJoint::Motions() const {
+  return {xMotion, yMotion, zMotion, angularXMotion, angularYMotion, angularZMotion};
+}
+
+void ConfigurableJoint::SetMotions(const JointMotions& m) {
+  xMotion = m.x;
+  yMotion = m.y;
+  zMotion = m.z;
+  angularXMotion = m.angularX;
+  angularYMotion = m.angularY;
+  angularZMotion = m.angularZ;
+}
+
+ConfigurableJoint::Settings ConfigurableJoint::CurrentSettings() const {
+  Settings s;
+  s.body = gameObject.GetComponent<Rigidbody>();
+  s.connected = connectedBody.Get();
+  s.anchor = anchor;
+  s.connectedAnchor = connectedAnchor;
+  s.autoConnected = autoConfigureConnectedAnchor;
+  s.motions = Motions();
+  s.linearLimit = linearLimit;
+  s.lowX = lowAngularXLimit;
+  s.highX = highAngularXLimit;
+  s.limitY = angularYLimit;
+  s.limitZ = angularZLimit;
+  return s;
+}
+
+}  // namespace engine

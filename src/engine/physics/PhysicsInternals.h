@@ -1,0 +1,53 @@
+#pragma once
+// Shared by the physics and vehicle sources only: Bullet headers, conversions between our
+// maths and Bullet's, and how our components are found from Bullet's objects.
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/Math.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+namespace bt {
+
+inline btVector3 ToBt(const Vec3& v) { return {v.x, v.y, v.z}; }
+inline Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
+inline Quat FromBt(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
+inline btTransform Pose(const Vec3& p, const Quat& q) { return btTransform(ToBt(q), ToBt(p)); }
+
+// What a Bullet collision object stands for: its user index says which of our
+// components its user pointer is; user index 2 holds the layer, 3 the flags below.
+inline constexpr int kBodyObject = 1;
+inline constexpr int kColliderObject = 2;
+inline constexpr int kStatic = 1;
+inline constexpr int kTrigger = 2;
+inline constexpr int kKinematic = 4;
+inline constexpr int kOnBody = 8;  // a trigger carried by a body
+
+inline Rigidbody* BodyOf(const btCollisionObject* o) {
+  return o->getUserIndex() == kBodyObject ? static_cast<Rigidbody*>(o->getUserPointer()) : nullptr;
+}
+inline Collider* StandaloneOf(const btCollisionObject* o) {
+  return o->getUserIndex() == kColliderObject ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
+}
+
+/// Bullet's per-step damping factor that gives our drag rule at a step of `seconds`.
+float DragToBulletDamping(float drag, float seconds);
+
+}  // namespace bt
+
+/// The Bullet objects of one world, in construction order.
+struct PhysicsWorld::Bullet {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  std::unique_ptr<btOverlapFilterCallback> filter;
+};
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#pragma once
+// One Bullet world per engine, made on first use and kept in the engine's services. It is
+// stepped once per engine physics step (Engine::Time::fixedDeltaTime), in this order:
+//
+//   behaviours' physics ticks (engine) → vehicle systems (Phase::BeforePhysicsStep)
+//   → Sync: bodies, colliders and joints built or rebuilt, transforms moved by game code
+//     pushed into the world
+//   → Bullet step → poses written back to transforms (parents before children)
+//   → contact callbacks: OnCollisionEnter / OnTriggerEnter, once per newly touching pair
+//   → after-contact listeners (vehicle impact handling and end-of-tick hooks)
+//
+// Layers: 32 layers, named; a matrix says which pairs of layers collide (all by default).
+// Layer 0 is "Default". A layer change on a scene object takes effect at the next step.
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+class btDiscreteDynamicsWorld;
+class btCollisionObject;
+
+namespace engine {
+
+class Collider;
+class ContactTracker;
+class ConfigurableJoint;
+class Engine;
+class Rigidbody;
+class SceneObject;
+
+/// What a ray found.
+struct RaycastHit {
+  Vec3 point{0.f};
+  Vec3 normal{0.f, 1.f, 0.f};
+  float distance = 0.f;
+  Collider* collider = nullptr;
+  Rigidbody* rigidbody = nullptr;
+};
+
+class PhysicsWorld {
+ public:
+  static constexpr int kLayerCount = 32;
+
+  /// The engine's world, made (and hooked into the frame loop) on first use.
+  static PhysicsWorld& Of(Engine& engine);
+  /// The engine's world if one was made, else null.
+  static PhysicsWorld* Find(const Engine& engine);
+
+  explicit PhysicsWorld(Engine& engine);
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  Engine& engine() const { return engine_; }
+
+  /// World gravity in m/s² (default (0, -9.81, 0)).
+  Vec3 Gravity() const { return gravity_; }
+  void SetGravity(const Vec3& g);
+
+  /// The layer number of a name, or -1 when no layer has that name.
+  int NameToLayer(std::string_view name) const;
+  /// The name of a layer ("" when unnamed).
+  const std::string& LayerToName(int layer) const;
+  /// Names the first unnamed layer from 8 up (or returns the layer already so named).
+  int AddLayer(std::string name);
+  /// Stops (or restores) collisions and trigger reports between two layers.
+  void IgnoreLayerCollision(int a, int b, bool ignore = true);
+  bool GetIgnoreLayerCollision(int a, int b) const;
+  bool LayersCollide(int a, int b) const;
+
+  /// Casts a ray; true with the nearest hit. Triggers are skipped unless asked for.
+  bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit,
+               std::uint32_t layerMask = ~0u, bool hitTriggers = false);
+
+  /// Runs `fn` in every step after the contact callbacks; returns an id for removal.
+  int AddAfterContactsListener(std::function<void()> fn);
+  void RemoveAfterContactsListener(int id);
+
+  /// One world step of `seconds` with its syncing and contact callbacks (the engine's
+  /// PhysicsStep hook calls this; tests may too).
+  void Step(float seconds);
+
+  /// Forces a re-check of which body every collider belongs to (after re-parenting).
+  void MarkStructureChanged() { structureChanged_ = true; }
+
+  // Engine side: components register themselves; the vehicle layer needs the raw world.
+  btDiscreteDynamicsWorld& BulletWorld();
+  void Register(Rigidbody& body);
+  void Unregister(Rigidbody& body);
+  void Register(Collider& collider);
+  void Unregister(Collider& collider);
+  void Register(ConfigurableJoint& joint);
+  void Unregister(ConfigurableJoint& joint);
+  /// Makes the world rebuild this body's compound shape and mass at the next step.
+  void MarkBodyChanged(Rigidbody& body);
+  /// Step length the drag conversion was made for (0 before the first step).
+  float DampingStep() const { return dampingStep_; }
+  void AddToWorld(Rigidbody& body);
+  void RemoveFromWorld(Rigidbody& body);
+
+ private:
+  struct Bullet;
+
+  void Sync();
+  void SyncColliders();
+  void SyncBodies();
+  void SyncJoints();
+  void WriteBack();
+  void RefreshLayers();
+  void UpdateDamping(float seconds);
+  void AttachCollider(Collider& c);
+  void DetachCollider(Collider& c);
+  void RebuildCompound(Rigidbody& body);
+  void DestroyConstraint(ConfigurableJoint& joint);
+  void BuildConstraint(ConfigurableJoint& joint);
+  void ApplyJointLimits(ConfigurableJoint& joint);
+
+  Engine& engine_;
+  std::unique_ptr<Bullet> bullet_;
+  std::unique_ptr<ContactTracker> contacts_;
+  Vec3 gravity_{0.f, -9.81f, 0.f};
+  std::array<std::string, kLayerCount> layerNames_{};
+  std::array<std::bitset<kLayerCount>, kLayerCount> ignoredLayers_{};
+  std::vector<Rigidbody*> bodies_;
+  std::vector<Collider*> colliders_;
+  std::vector<ConfigurableJoint*> joints_;
+  struct Listener {
+    int id;
+    std::function<void()> fn;
+  };
+  std::vector<Listener> afterContacts_;
+  int nextListenerId_ = 1;
+  int hookId_ = 0;
+  bool structureChanged_ = true;
+  bool bodiesNeedSorting_ = true;
+  float dampingStep_ = 0.f;
+};
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#pragma once
+// A body moved by the physics world: it owns the colliders on its own object and on
+// descendants that have no body of their own, and writes its pose back to the transform
+// after every step. Moving the transform from game code teleports the body.
+//
+//   auto& rb = crate.AddComponent<Rigidbody>();
+//   rb.SetMass(20.f);
+//   crate.AddComponent<BoxCollider>().size = {1, 1, 1};
+//   rb.AddForce({0, 0, 10}, ForceMode::VelocityChange);
+//
+// Drag follows the rule every engine user expects: each step the velocity carried into the
+// step is scaled by max(0, 1 - drag * stepSeconds), before that step's forces act. Angular
+// drag does the same for the spin.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+
+class btRigidBody;
+class btCompoundShape;
+
+namespace engine {
+
+class Collider;
+class PhysicsWorld;
+
+enum class ForceMode {
+  Force,           ///< newtons, spread over the next step (dv = F / m * dt)
+  Acceleration,    ///< m/s², spread over the next step, mass ignored (dv = a * dt)
+  Impulse,         ///< newton-seconds, at once (dv = J / m)
+  VelocityChange,  ///< m/s, at once, mass ignored (dv = v)
+};
+
+class Rigidbody : public Behaviour {
+ public:
+  Rigidbody();
+  ~Rigidbody() override;
+
+  float Mass() const { return mass_; }
+  /// Sets the mass in kg (values below 1e-4 are raised to it).
+  void SetMass(float kg);
+  float Drag() const { return drag_; }
+  /// Linear drag per second (see the rule above); 0 means none.
+  void SetDrag(float perSecond);
+  float AngularDrag() const { return angularDrag_; }
+  void SetAngularDrag(float perSecond);
+  bool UseGravity() const { return useGravity_; }
+  void SetUseGravity(bool on);
+  bool IsKinematic() const { return kinematic_; }
+  /// A kinematic body follows its transform and pushes others, but nothing pushes it.
+  void SetKinematic(bool on);
+
+  /// Centre of mass in the object's own frame (defaults to its origin).
+  Vec3 CenterOfMass() const { return centerOfMass_; }
+  void SetCenterOfMass(const Vec3& local);
+  /// Centre of mass in world space.
+  Vec3 WorldCenterOfMass() const;
+
+  /// Linear velocity in m/s, world space.
+  Vec3 Velocity() const;
+  void SetVelocity(const Vec3& v);
+  /// Angular velocity in radians per second, world space.
+  Vec3 AngularVelocity() const;
+  void SetAngularVelocity(const Vec3& w);
+  /// Velocity of a world-space point moving with the body.
+  Vec3 GetPointVelocity(const Vec3& worldPoint) const;
+
+  /// Pushes the body through its centre of mass (see ForceMode for the units).
+  void AddForce(const Vec3& force, ForceMode mode = ForceMode::Force);
+  /// AddForce with the force given in the object's own frame.
+  void AddRelativeForce(const Vec3& localForce, ForceMode mode = ForceMode::Force);
+  /// Pushes the body at a world point, which also turns it.
+  void AddForceAtPosition(const Vec3& force, const Vec3& worldPoint, ForceMode mode = ForceMode::Force);
+  /// Turns the body; torque in world space (N·m, or rad/s² / rad/s by mode).
+  void AddTorque(const Vec3& torque, ForceMode mode = ForceMode::Force);
+  /// AddTorque with the torque given in the object's own frame.
+  void AddRelativeTorque(const Vec3& localTorque, ForceMode mode = ForceMode::Force);
+  /// A blast at `position`: pushes away from it with `force` falling off linearly to zero
+  /// at `radius` (radius 0: no fall-off, no limit). `upwardsModifier` lowers the blast
+  /// centre by that many metres for the direction only, so the push lifts the body.
+  void AddExplosionForce(float force, const Vec3& position, float radius, float upwardsModifier = 0.f,
+                         ForceMode mode = ForceMode::Force);
+
+  bool IsSleeping() const;
+  /// Wakes a resting body so it simulates again.
+  void WakeUp();
+  /// Lets the body fall asleep when at rest (default) or keeps it awake for good; a car
+  /// must stay awake, since its wheels push it without waking it.
+  void SetCanSleep(bool canSleep);
+
+  // Engine side: the world and the vehicle layer use these.
+  btRigidBody* BulletBody() const { return body_.get(); }
+  PhysicsWorld* World() const { return world_; }
+  /// The colliders that make up the body's shape, after the last step's sync.
+  const std::vector<Collider*>& Colliders() const { return colliders_; }
+  /// True while the body is simulated (built and in the world).
+  bool IsInWorld() const { return inWorld_; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  friend class PhysicsWorld;
+  friend class ContactTracker;
+
+  /// Re-applies mass, gravity, kinematic and sleep settings to the Bullet body.
+  void ApplyMode();
+  void Activate() const;
+  /// Bullet's body sits at the centre of mass; these convert to and from the object pose.
+  void PushTransformToBody();
+
+  PhysicsWorld* world_ = nullptr;
+  std::unique_ptr<btRigidBody> body_;
+  std::unique_ptr<btCompoundShape> compound_;
+  std::vector<Collider*> colliders_;  // compound children, in child-index order
+  float mass_ = 1.f;
+  float drag_ = 0.f;
+  float angularDrag_ = 0.05f;
+  bool useGravity_ = true;
+  bool kinematic_ = false;
+  Vec3 centerOfMass_{0.f};
+  // Held until the body exists (it is built at the first step after it is enabled).
+  Vec3 pendingVelocity_{0.f};
+  Vec3 pendingAngularVelocity_{0.f};
+  Vec3 pendingForce_{0.f};
+  Vec3 pendingTorque_{0.f};
+  std::uint64_t syncedVersion_ = ~0ull;  // transform version the body last matched
+  Vec3 preStepVelocity_{0.f};
+  Vec3 preStepAngularVelocity_{0.f};
+  int layer_ = 0;
+  int depth_ = 0;
+  bool needsRebuild_ = true;
+  bool inWorld_ = false;
+  bool registered_ = false;
+  bool canSleep_ = true;
+};
+
+}  // namespace engine
