@@ -1,5 +1,6 @@
 #include "platform/analytics/AnalyticsSettings.h"
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -38,6 +39,21 @@ AnalyticsSettings AnalyticsSettings::FromJson(const nlohmann::json& analytics) {
   ReadMs(analytics, "backoffFirstMs", settings.backoffFirst);
   ReadMs(analytics, "backoffMaxMs", settings.backoffMax);
   return settings;
+}
+
+AnalyticsSettings AnalyticsSettings::FromFile(const std::filesystem::path& file) {
+  if (file.empty()) return {};
+  std::ifstream in(file);
+  if (!in) {
+    engine::log::Warning("cannot read the settings file " + file.string() + "; analytics uses its defaults");
+    return {};
+  }
+  const auto settings = nlohmann::json::parse(in, nullptr, false);
+  if (settings.is_discarded()) {
+    engine::log::Warning("the settings file " + file.string() + " is not JSON; analytics uses its defaults");
+    return {};
+  }
+  return FromJson(settings.is_object() ? settings.value("analytics", nlohmann::json::object()) : nlohmann::json{});
 }
 
 OutboxOptions AnalyticsSettings::Outbox(const std::filesystem::path& dataDir, HttpClient* http) const {

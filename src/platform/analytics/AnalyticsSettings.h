@@ -28,6 +28,9 @@ struct AnalyticsSettings {
   /// Reads the settings file's "analytics" object; missing or mistyped keys keep their
   /// defaults (a mistyped one with a log line).
   static AnalyticsSettings FromJson(const nlohmann::json& analytics);
+  /// Reads the "analytics" object of the settings file `file`; an empty path gives the
+  /// defaults, and so (with a log line) does a file that is missing or not JSON.
+  static AnalyticsSettings FromFile(const std::filesystem::path& file);
   /// The outbox options for a data folder and an HTTP client (may be null when no collector).
   OutboxOptions Outbox(const std::filesystem::path& dataDir, HttpClient* http) const;
 };

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "TempDir.h"
 
 namespace {
 
@@ -30,6 +33,20 @@ TEST(AnalyticsSettings, MissingOrMistypedKeysKeepTheDefaults) {
     const auto settings = platform::AnalyticsSettings::FromJson(nlohmann::json::parse(text));
     EXPECT_TRUE(settings.main.dependenciesAvailable) << text;
     EXPECT_EQ(settings.maxRows, defaults.maxRows) << text;
+  }
+}
+
+TEST(AnalyticsSettings, AFileIsReadFromItsAnalyticsObjectAndABrokenOneGivesTheDefaults) {
+  analytics_test::TempDir dir;
+  const auto write = [&](const char* name, const char* text) {
+    std::ofstream(dir.Path() / name) << text;
+    return dir.Path() / name;
+  };
+  const auto good = write("good.json", R"({"ads": {}, "analytics": {"dependenciesAvailable": false}})");
+  EXPECT_FALSE(platform::AnalyticsSettings::FromFile(good).main.dependenciesAvailable);
+  for (const auto& file : {std::filesystem::path{}, dir.Path() / "missing.json", write("bad.json", "{not json"),
+                           write("list.json", "[]"), write("other.json", R"({"ads": {}})")}) {
+    EXPECT_TRUE(platform::AnalyticsSettings::FromFile(file).main.dependenciesAvailable) << file;
   }
 }
 

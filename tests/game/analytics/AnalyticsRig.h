@@ -1,0 +1,57 @@
+#pragma once
+// A headless engine with the three simulated analytics SDKs writing into memory, and the
+// analytics behaviours on one object as the splash scene places them.
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Engine.h"
+#include "game/analytics/AppMetricaActivator.h"
+#include "game/analytics/FirebaseHandler.h"
+#include "game/analytics/GAEvents.h"
+#include "platform/analytics/MemoryAnalyticsSink.h"
+#include "platform/analytics/SimulatedGameAnalytics.h"
+#include "platform/analytics/SimulatedMainAnalytics.h"
+#include "platform/analytics/SimulatedReportAnalytics.h"
+
+namespace analytics_test {
+
+class AnalyticsRig {
+ public:
+  explicit AnalyticsRig(bool dependenciesAvailable = true)
+      : main_(sink, {.dependenciesAvailable = dependenciesAvailable, .dependencyCheckLatency = std::chrono::milliseconds{0}}) {
+    engine.services.Provide<platform::MainAnalyticsSdk>(&main_);
+    engine.services.Provide<platform::ReportAnalyticsSdk>(&report_);
+    engine.services.Provide<platform::GameAnalyticsSdk>(&game_);
+    auto& object = engine.CreateObject("Analytics");
+    engine::Engine::BuildScope scope(engine);
+    object.AddComponent<game::FirebaseHandler>();
+    object.AddComponent<game::GAEvents>();
+    object.AddComponent<game::AppMetricaActivator>();
+  }
+
+  /// Steps frames until the main SDK's answer reached the handler (or a few seconds passed).
+  bool StepUntilReady() {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds{5};
+    while (std::chrono::steady_clock::now() < giveUp) {
+      engine.Tick(1.0 / 60.0);
+      if (game::FirebaseHandler::Instance && game::FirebaseHandler::Instance->firebaseInitialized) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    }
+    return false;
+  }
+
+  platform::SimulatedGameAnalytics& Game() { return game_; }
+  platform::SimulatedReportAnalytics& Report() { return report_; }
+
+  platform::MemoryAnalyticsSink sink;
+  engine::Engine engine;
+
+ private:
+  // Built after the engine and gone before it: a pending dependency check posts into the
+  // engine's main-thread queue.
+  platform::SimulatedMainAnalytics main_;
+  platform::SimulatedReportAnalytics report_{sink};
+  platform::SimulatedGameAnalytics game_{sink};
+};
+
+}  // namespace analytics_test
