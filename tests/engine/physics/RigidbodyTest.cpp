@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/PhysicsTestSupport.h"
 
 namespace engine {
@@ -7,13 +9,175 @@ namespace {
 
 using testing::PhysicsScene;
 
-TEST(RigidbodyTest, BoxFallsAndRestsOnGround) {
+constexpr float kStep = 0.02f;
+
+struct ForceCase {
+  ForceMode mode;
+  float mass;
+  float expectedDv;  // for a push of 8 along +z, after one step
+};
+
+class ForceModeTest : public ::testing::TestWithParam<ForceCase> {};
+
+TEST_P(ForceModeTest, VelocityChangeFollowsTheModesDefinition) {
+  const ForceCase c = GetParam();
+  PhysicsScene s;
+  Rigidbody& rb = s.Floating("body", c.mass);
+  s.Step();  // built and resting
+  rb.AddForce({0.f, 0.f, 8.f}, c.mode);
+  s.Step();
+  EXPECT_NEAR(rb.Velocity().z, c.expectedDv, 1e-4f);
+  EXPECT_NEAR(rb.Velocity().x, 0.f, 1e-6f);
+  // Continuous modes act for one step only; the instant ones do not fade either.
+  s.Step();
+  EXPECT_NEAR(rb.Velocity().z, c.expectedDv, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoMasses, ForceModeTest,
+                         ::testing::Values(ForceCase{ForceMode::Force, 1.f, 8.f * kStep},
+                                           ForceCase{ForceMode::Force, 4.f, 2.f * kStep},
+                                           ForceCase{ForceMode::Acceleration, 1.f, 8.f * kStep},
+                                           ForceCase{ForceMode::Acceleration, 4.f, 8.f * kStep},
+                                           ForceCase{ForceMode::Impulse, 1.f, 8.f},
+                                           ForceCase{ForceMode::Impulse, 4.f, 2.f},
+                                           ForceCase{ForceMode::VelocityChange, 1.f, 8.f},
+                                           ForceCase{ForceMode::VelocityChange, 4.f, 8.f}));
+
+TEST(RigidbodyTest, ForcesAddedBeforeTheBodyIsBuiltStillApply) {
+  PhysicsScene s;
+  Rigidbody& rb = s.Floating("body", 2.f);
+  rb.AddForce({0.f, 0.f, 3.f}, ForceMode::VelocityChange);
+  rb.AddForce({0.f, 0.f, 2.f}, ForceMode::Impulse);
+  s.Step();
+  EXPECT_NEAR(rb.Velocity().z, 4.f, 1e-4f);
+}
+
+TEST(RigidbodyTest, DragScalesVelocityByTheDocumentedRuleEachStep) {
+  for (float drag : {0.5f, 3.f, 10.f}) {
+    PhysicsScene s;
+    Rigidbody& rb = s.Floating("body", 5.f);
+    rb.SetDrag(drag);
+    rb.SetVelocity({0.f, 0.f, 10.f});
+    s.Step(10);
+    const float expected = 10.f * std::pow(std::max(0.f, 1.f - drag * kStep), 10.f);
+    EXPECT_NEAR(rb.Velocity().z, expected, expected * 1e-3f + 1e-5f) << "drag " << drag;
+  }
+  // Drag of a whole step's worth or more stops the body in one step.
+  PhysicsScene s;
+  Rigidbody& rb = s.Floating("body", 1.f);
+  rb.SetDrag(1.f / kStep);
+  rb.SetVelocity({0.f, 0.f, 10.f});
+  s.Step();
+  EXPECT_NEAR(rb.Velocity().z, 0.f, 1e-5f);
+}
+
+TEST(RigidbodyTest, GravityPullsOnlyBodiesThatUseIt) {
+  PhysicsScene s;
+  Rigidbody& falling = s.Box("falling", {0.f, 10.f, 0.f});
+  Rigidbody& floating = s.Box("floating", {5.f, 10.f, 0.f}, 1.f, false);
+  s.Step(10);
+  EXPECT_NEAR(falling.Velocity().y, -9.81f * 10 * kStep, 1e-3f);
+  EXPECT_NEAR(floating.Velocity().y, 0.f, 1e-6f);
+  floating.SetUseGravity(true);
+  s.Step();
+  EXPECT_NEAR(floating.Velocity().y, -9.81f * kStep, 1e-3f);
+}
+
+TEST(RigidbodyTest, KinematicBodyIsNotPushedByContactsOrForces) {
+  PhysicsScene s;
+  Rigidbody& wall = s.Box("wall", {0.f, 0.f, 0.f}, 1.f, false);
+  wall.SetKinematic(true);
+  Rigidbody& ball = s.Box("ball", {0.f, 0.f, -3.f}, 50.f, false);
+  ball.SetVelocity({0.f, 0.f, 10.f});
+  wall.AddForce({0.f, 0.f, 100.f}, ForceMode::VelocityChange);
+  s.Seconds(1.f);
+  EXPECT_NEAR(glm::length(wall.transform.Position()), 0.f, 1e-5f);
+  EXPECT_LT(ball.transform.Position().z, -0.9f);  // stopped or bounced, never passed
+  // Freed, the same body is pushed.
+  wall.SetKinematic(false);
+  ball.transform.SetPosition({0.f, 0.f, -3.f});
+  ball.SetVelocity({0.f, 0.f, 10.f});
+  s.Seconds(1.f);
+  EXPECT_GT(wall.transform.Position().z, 0.5f);
+}
+
+TEST(RigidbodyTest, ExplosionPushesAwayFromItsCentreAndNotBeyondItsRadius) {
+  PhysicsScene s;
+  Rigidbody& near = s.Floating("near", 1.f);
+  near.transform.SetPosition({1.f, 0.f, 0.f});
+  Rigidbody& far = s.Floating("far", 1.f);
+  far.transform.SetPosition({0.f, 0.f, -3.f});
+  Rigidbody& outside = s.Floating("outside", 1.f);
+  outside.transform.SetPosition({0.f, 6.f, 0.f});
+  s.Step();
+  for (Rigidbody* rb : {&near, &far, &outside}) rb->AddExplosionForce(10.f, Vec3(0.f), 5.f, 0.f, ForceMode::Impulse);
+  EXPECT_NEAR(near.Velocity().x, 10.f * (1.f - 1.f / 5.f), 1e-4f);
+  EXPECT_NEAR(far.Velocity().z, -10.f * (1.f - 3.f / 5.f), 1e-4f);
+  EXPECT_NEAR(glm::length(outside.Velocity()), 0.f, 1e-6f);
+}
+
+TEST(RigidbodyTest, ExplosionUpwardsModifierLiftsALevelBody) {
+  PhysicsScene s;
+  Rigidbody& rb = s.Floating("piece", 1.f);
+  rb.transform.SetPosition({2.f, 0.f, 0.f});
+  s.Step();
+  rb.AddExplosionForce(10.f, Vec3(0.f), 4.f, 1.f, ForceMode::Impulse);
+  EXPECT_GT(rb.Velocity().y, 0.5f);
+  EXPECT_GT(rb.Velocity().x, 0.5f);
+  // Strength is set by the true distance; the modifier only tilts it.
+  EXPECT_NEAR(glm::length(rb.Velocity()), 10.f * 0.5f, 1e-3f);
+}
+
+TEST(RigidbodyTest, PointVelocityAddsTheSpinAroundTheCentreOfMass) {
+  PhysicsScene s;
+  Rigidbody& rb = s.Floating("spinner", 1.f);
+  rb.transform.SetPosition({0.f, 5.f, 0.f});
+  rb.SetCenterOfMass({1.f, 0.f, 0.f});
+  s.Step();
+  rb.SetVelocity({0.f, 0.f, 2.f});
+  rb.SetAngularVelocity({0.f, 1.f, 0.f});
+  EXPECT_NEAR(glm::length(rb.WorldCenterOfMass() - Vec3(1.f, 5.f, 0.f)), 0.f, 1e-5f);
+  const Vec3 v = rb.GetPointVelocity({2.f, 5.f, 0.f});  // 1 m from the centre of mass along x
+  EXPECT_NEAR(v.x, 0.f, 1e-5f);
+  EXPECT_NEAR(v.z, 2.f - 1.f, 1e-5f);
+}
+
+TEST(RigidbodyTest, MovingTheTransformTeleportsTheBodyAndKeepsItsVelocity) {
+  PhysicsScene s;
+  Rigidbody& rb = s.Floating("body", 1.f);
+  rb.SetVelocity({0.f, 0.f, 1.f});
+  s.Step();
+  rb.transform.SetPosition({10.f, 0.f, 0.f});
+  s.Step();
+  EXPECT_NEAR(rb.transform.Position().x, 10.f, 1e-5f);
+  EXPECT_NEAR(rb.Velocity().z, 1.f, 1e-5f);
+}
+
+TEST(RigidbodyTest, BodyRestsOnGroundWithColliderOnAChild) {
   PhysicsScene s;
   s.Ground();
-  Rigidbody& box = s.Box("box", {0.f, 3.f, 0.f});
+  SceneObject& car = s.engine.CreateObject("car");
+  car.transform.SetPosition({0.f, 3.f, 0.f});
+  car.AddComponent<Rigidbody>();
+  SceneObject& shell = s.engine.CreateObject("shell", &car.transform);
+  shell.transform.SetLocalPosition({0.f, -1.f, 0.f});
+  shell.AddComponent<BoxCollider>();
   s.Seconds(3.f);
-  EXPECT_NEAR(box.transform.Position().y, 0.5f, 0.05f);
-  EXPECT_NEAR(glm::length(box.Velocity()), 0.f, 0.05f);
+  // The child's box stands on the ground, so the body's origin is 1.5 m up.
+  EXPECT_NEAR(car.transform.Position().y, 1.5f, 0.05f);
+  EXPECT_NEAR(shell.transform.Position().y, 0.5f, 0.05f);
+  ASSERT_EQ(car.GetComponent<Rigidbody>()->Colliders().size(), 1u);
+}
+
+TEST(RigidbodyTest, DisabledColliderLetsTheBodyFallThrough) {
+  PhysicsScene s;
+  s.Ground();
+  Rigidbody& box = s.Box("box", {0.f, 1.f, 0.f});
+  s.Seconds(1.f);
+  ASSERT_GT(box.transform.Position().y, 0.4f);
+  box.gameObject.GetComponent<BoxCollider>()->SetEnabled(false);
+  s.Seconds(1.f);
+  EXPECT_LT(box.transform.Position().y, -1.f);
 }
 
 }  // namespace
