@@ -5,8 +5,19 @@
 namespace engine {
 
 Mat4 Camera::ViewMatrix() const {
+  // The camera's own right, up and back axes become view x, y and z. The world shows +x on
+  // the right when looking along +z (as level content is authored), which makes this a
+  // mirror image of GL's usual view: the renderer flips its front-face winding to match.
   const Vec3 eye = transform.Position();
-  return glm::lookAt(eye, eye + transform.Forward(), transform.Up());
+  const Vec3 r = transform.Right(), u = transform.Up(), f = transform.Forward();
+  Mat4 view(1.f);
+  for (int i = 0; i < 3; ++i) {
+    view[i][0] = r[i];
+    view[i][1] = u[i];
+    view[i][2] = -f[i];
+  }
+  view[3] = Vec4(-glm::dot(r, eye), -glm::dot(u, eye), glm::dot(f, eye), 1.f);
+  return view;
 }
 
 Mat4 Camera::ProjectionMatrix(float aspect) const {

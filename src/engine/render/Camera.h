@@ -16,7 +16,7 @@ class Camera : public Behaviour {
   /// Clear colour when the scene has no sky material.
   Vec4 backgroundColor{0.19f, 0.3f, 0.47f, 1.f};
 
-  /// World to camera space (right-handed, looking down -z as GL expects).
+  /// World to GL view space: the camera's right is +x, its up +y, and it looks down -z.
   Mat4 ViewMatrix() const;
   /// Camera to clip space for a viewport of width / height = `aspect`.
   Mat4 ProjectionMatrix(float aspect) const;

@@ -123,6 +123,9 @@ void GlesRenderer::Impl::DrawScene(Engine& engine, FrameStats& stats) {
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
+  // Meshes wind counter-clockwise seen from outside; the mirrored view (Camera::ViewMatrix)
+  // turns that clockwise on screen.
+  glFrontFace(GL_CW);
   mesh.Use();
   SetFrameUniforms(engine, *camera, viewProjection);
   UploadInstances();
@@ -134,6 +137,7 @@ void GlesRenderer::Impl::DrawScene(Engine& engine, FrameStats& stats) {
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   glDisable(GL_DEPTH_TEST);
   glBindVertexArray(0);
 }

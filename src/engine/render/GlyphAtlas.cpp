@@ -27,10 +27,11 @@ std::unique_ptr<GlyphAtlas> GlyphAtlas::FromFile(const std::string& fontFile, fl
   std::ifstream in(fontFile, std::ios::binary);
   if (!in) return nullptr;
   const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // stb_truetype trusts its input: only hand it something that at least looks like a font.
+  if (data.size() < 12) return nullptr;
+  const int offset = stbtt_GetFontOffsetForIndex(data.data(), 0);
   stbtt_fontinfo info;
-  if (data.size() < 12 || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
-    return nullptr;
-  }
+  if (offset < 0 || !stbtt_InitFont(&info, data.data(), offset)) return nullptr;
   auto atlas = std::unique_ptr<GlyphAtlas>(new GlyphAtlas());
   atlas->pixelHeight_ = pixelHeight;
   atlas->width_ = 1024;

@@ -149,7 +149,7 @@ namespace {
 // outlines are convex, which keeps the prisms closed and their caps simple fans.
 std::vector<Vec2> HullProfile(const CarBodySize& s) {
   const float l = s.length * 0.5f, h = s.height;
-  return {{-l, 0.12f * h},        {-0.97f * l, 0.05f * h}, {0.97f * l, 0.05f * h}, {l, 0.14f * h},
+  return {{-l, 0.08f * h},        {-0.97f * l, 0.f},       {0.97f * l, 0.f},       {l, 0.1f * h},
           {0.98f * l, 0.42f * h}, {0.62f * l, 0.55f * h},  {-0.9f * l, 0.56f * h}, {-l, 0.48f * h}};
 }
 

@@ -28,11 +28,26 @@ MeshRenderer& AddMesh(Engine& engine, const char* name, const MeshPtr& mesh, con
   return renderer;
 }
 
+// Asphalt with solid edge lines and a dashed centre line (u across, v along the road).
+TexturePtr LaneMarks() {
+  auto t = Texture::Solid(Vec4(0.24f, 0.25f, 0.27f, 1.f), 64);
+  t->name = "LaneMarks";
+  const Vec4 paint(0.92f, 0.92f, 0.88f, 1.f);
+  for (int y = 0; y < t->height; ++y) {
+    for (int x = 0; x < t->width; ++x) {
+      const bool edge = x == 2 || x == 3 || x == t->width - 4 || x == t->width - 3;
+      const bool centre = (x == t->width / 2 - 1 || x == t->width / 2) && y < t->height / 2;
+      if (edge || centre) t->SetPixel(x, y, paint);
+    }
+  }
+  return t;
+}
+
 void BuildRoad(Engine& engine) {
   std::vector<Vec3> route;
   for (float z = -10.f; z <= kRoadLength; z += 10.f) route.emplace_back(std::sin(z * 0.02f) * 6.f, 0.f, z);
   auto asphalt = Material::Create("Road", Vec4(1.f));
-  asphalt->mainTexture = Texture::Stripes(Vec4(0.22f, 0.23f, 0.25f, 1.f), Vec4(0.9f, 0.9f, 0.85f, 1.f), 4, 0.15f);
+  asphalt->mainTexture = LaneMarks();
   AddMesh(engine, "Road", Primitives::RoadStrip(route, kRoadWidth, 5.f), asphalt, Vec3(0.f, 0.02f, 0.f));
   auto grass = Material::Create("Ground", Vec4(0.33f, 0.6f, 0.3f, 1.f));
   grass->smoothness = 0.f;

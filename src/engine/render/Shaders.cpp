@@ -28,7 +28,7 @@ void main() {
 )";
 
 const char* const kMeshFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;  // fog distances of hundreds of metres
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -76,7 +76,7 @@ void main() {
 )";
 
 const char* const kSkyFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;  // un-projecting to the far plane needs the full range
 in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uTop;
