@@ -66,7 +66,9 @@ bool FontAtlas::Bake(const std::vector<unsigned char>& ttf) {
     float penX = 0.f, penY = 0.f;
     stbtt_aligned_quad q;
     stbtt_GetPackedQuad(packed.data(), kAtlasSize, kAtlasSize, static_cast<int>(i), &penX, &penY, &q, 0);
-    glyphs_[i] = Glyph{penX, q.x0, q.y0, q.x1, q.y1, {q.s0, q.t0}, {q.s1, q.t1}};
+    const int glyphIndex = stbtt_FindGlyphIndex(&info, static_cast<int>(kFirst + i));
+    const bool visible = glyphIndex != 0 && !stbtt_IsGlyphEmpty(&info, glyphIndex);
+    glyphs_[i] = Glyph{penX, q.x0, q.y0, q.x1, q.y1, {q.s0, q.t0}, {q.s1, q.t1}, visible};
   }
   width_ = height_ = kAtlasSize;
   coverage_ = std::move(pixels);
@@ -131,7 +133,7 @@ void FontAtlas::AppendQuads(std::string_view text, float pixelSize, const UiRect
     for (char32_t c : DecodeUtf8(line)) {
       const Glyph* g = Find(c);
       if (!g) g = Find(U'?');
-      if (g->x1 > g->x0) {
+      if (g->visible) {
         out.push_back({UiRect::FromMinMax({pen + g->x0 * scale, baseline - g->y1 * scale},
                                           {pen + g->x1 * scale, baseline - g->y0 * scale}),
                        {g->uvMin.x, g->uvMin.y},

@@ -63,6 +63,7 @@ class FontAtlas {
     float advance = 0.f;                  // at the baked size
     float x0 = 0.f, y0 = 0.f, x1 = 0.f, y1 = 0.f;  // box from the pen, y down, baked size
     Vec2 uvMin{0.f}, uvMax{0.f};
+    bool visible = false;  // spaces take room but draw nothing
   };
   const Glyph* Find(char32_t codepoint) const;
   float Advance(char32_t codepoint, float scale) const;
