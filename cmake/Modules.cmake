@@ -1,6 +1,11 @@
 # Warnings every target of ours is built with.
 add_library(pr_warnings INTERFACE)
 target_compile_options(pr_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter)
+# GCC 12 reports -Wrestrict inside libstdc++ for `"literal" + std::string` in optimised
+# builds (GCC bug 105651); the warning says nothing about our code there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(pr_warnings INTERFACE -Wno-restrict)
+endif()
 
 if(PEDALRUSH_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

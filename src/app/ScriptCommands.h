@@ -1,9 +1,22 @@
 #pragma once
 // The groups of scripted commands each subsystem contributes to the runner.
+#include <string>
+
+namespace engine {
+class Button;
+}
 
 namespace app {
 
 class ScriptRunner;
+
+/// A number as scripts read it: up to six significant digits, no trailing zeros ("0.5", "100").
+std::string FormatReading(double value);
+/// Taps (verb "click"), presses or releases `button` as a finger would; an unusable button
+/// takes nothing and the runner says so in one line. Returns whether the button took it.
+bool TapButton(ScriptRunner& runner, const std::string& verb, engine::Button& button, const std::string& name);
+/// click/press/release NAME; print text/slider/fill/active/usable NAME.
+void AddWidgetCommands(ScriptRunner& runner);
 
 /// print store KEY, set store KEY VALUE.
 void AddStoreCommands(ScriptRunner& runner);

@@ -42,6 +42,7 @@ void AddSceneCommands(ScriptRunner& runner) {
 void AddAllCommands(ScriptRunner& runner) {
   AddStoreCommands(runner);
   AddSceneCommands(runner);
+  AddWidgetCommands(runner);
 }
 
 }  // namespace app
