@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "app/GameSession.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/GlesRenderer.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/RenderShowcase.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "platform/device/OpenUrl.h"
@@ -66,6 +68,20 @@ bool PumpEvents() {
   return running;
 }
 
+// The window smoke run photographs the renderer's showcase instead of the game's first
+// scene (PEDALRUSH_WINDOW_SCENE=RenderShowcase), so it checks every drawing path even
+// while a screen of the game is plain.
+void Boot(GameSession& session) {
+  const char* scene = std::getenv("PEDALRUSH_WINDOW_SCENE");
+  if (!scene || std::string(scene) != "RenderShowcase") {
+    session.Boot();
+    return;
+  }
+  auto& engine = session.Engine();
+  engine.scenes.RegisterBuilder("RenderShowcase", [](engine::Engine& e) { engine::BuildRenderShowcase(e); });
+  engine.LoadSceneImmediate("RenderShowcase");
+}
+
 void MaybeScreenshot(const AppOptions& options, long frame, engine::Renderer& renderer) {
   if (options.screenshot.empty() || frame != options.screenshotFrame) return;
   if (renderer.SaveScreenshot(options.screenshot)) {
@@ -90,7 +106,7 @@ int RunWindow(GameSession& session) {
     return RunFramesHeadless(session);
   }
   UseRealDevices(engine);
-  session.Boot();
+  Boot(session);
 
   auto& renderer = *engine::Renderer::Of(engine);
   Uint64 last = SDL_GetPerformanceCounter();
