@@ -2,19 +2,16 @@
 
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "game/ads/JsonEventReader.h"
 
 namespace game {
 namespace {
 
-using Json = nlohmann::json;
-
-enum class JsonType { Null, Bool, Integer, Unsigned, Float, String, Object, Array, Binary };
+enum class JsonType { Null, Bool, Integer, Unsigned, Float, String, Object, Array };
 
 struct JsonValue {
   JsonType type = JsonType::Null;
@@ -35,7 +32,6 @@ std::string_view TypeName(JsonType type) {
     case JsonType::String: return "a string";
     case JsonType::Object: return "an object";
     case JsonType::Array: return "an array";
-    case JsonType::Binary: return "binary data";
   }
   return "a value";
 }
@@ -68,73 +64,43 @@ std::string NotAllowed(ConfigTextRule rule, std::string_view text) {
   return message;
 }
 
-// Steps through the text like a pointer and counts the line breaks it has passed, so the
-// reader knows which line the parser is on without a second scan.
-class LineCountingIterator {
- public:
-  using iterator_category = std::input_iterator_tag;
-  using value_type = char;
-  using difference_type = std::ptrdiff_t;
-  using pointer = const char*;
-  using reference = const char&;
-
-  LineCountingIterator(const char* at, std::size_t* line) : at_(at), line_(line) {}
-  reference operator*() const { return *at_; }
-  LineCountingIterator& operator++() {
-    if (*at_ == '\n') ++*line_;
-    ++at_;
-    return *this;
-  }
-  LineCountingIterator operator++(int) {
-    auto before = *this;
-    ++*this;
-    return before;
-  }
-  bool operator==(const LineCountingIterator& other) const { return at_ == other.at_; }
-
- private:
-  const char* at_;
-  std::size_t* line_;
-};
-
-class SchemaSax final : public nlohmann::json_sax<Json> {
+class SchemaSax final : public JsonEvents {
  public:
   SchemaSax(RemoteConfigVisitor& visitor, const std::size_t* line) : visitor_(visitor), line_(line) {}
 
-  bool null() override { return Scalar(Of(JsonType::Null)); }
-  bool boolean(bool value) override {
+  bool Null() override { return Scalar(Of(JsonType::Null)); }
+  bool Bool(bool value) override {
     auto json = Of(JsonType::Bool);
     json.boolean = value;
     return Scalar(json);
   }
-  bool number_integer(number_integer_t value) override {
+  bool Integer(std::int64_t value) override {
     auto json = Of(JsonType::Integer);
     json.integer = value;
     return Scalar(json);
   }
-  bool number_unsigned(number_unsigned_t value) override {
+  bool Unsigned(std::uint64_t value) override {
     auto json = Of(JsonType::Unsigned);
     json.unsignedInteger = value;
     return Scalar(json);
   }
-  bool number_float(number_float_t value, const string_t&) override {
+  bool Float(double value) override {
     auto json = Of(JsonType::Float);
     json.number = value;
     return Scalar(json);
   }
-  bool string(string_t& value) override {
+  bool String(std::string_view value) override {
     auto json = Of(JsonType::String);
     json.text = value;
     return Scalar(json);
   }
-  bool binary(binary_t&) override { return Scalar(Of(JsonType::Binary)); }
 
-  bool start_object(std::size_t) override;
-  bool end_object() override { return Close(); }
-  bool start_array(std::size_t) override;
-  bool end_array() override { return Close(); }
-  bool key(string_t& name) override;
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override;
+  bool StartObject() override;
+  bool EndObject() override { return Close(); }
+  bool StartArray() override;
+  bool EndArray() override { return Close(); }
+  bool Key(std::string_view name) override;
+  void SyntaxError(const std::string& message) override;
 
  private:
   struct Frame {
@@ -192,7 +158,7 @@ bool SchemaSax::Close() {
   return true;
 }
 
-bool SchemaSax::start_object(std::size_t) {
+bool SchemaSax::StartObject() {
   if (frames_.empty()) return Open(&RemoteConfigSchema::Root(), false);
   const ConfigField* record = nullptr;
   if (AtKnownField()) {
@@ -205,7 +171,7 @@ bool SchemaSax::start_object(std::size_t) {
   return Open(record, false);
 }
 
-bool SchemaSax::start_array(std::size_t) {
+bool SchemaSax::StartArray() {
   if (frames_.empty())
     return Fatal(ConfigIssueKind::NotAnObject, "the document is an array, not an object", CurrentLine());
   if (AtKnownField() && !Issue(ConfigIssueKind::WrongType, Expected(*pending_, JsonType::Array), keyLine_))
@@ -213,7 +179,7 @@ bool SchemaSax::start_array(std::size_t) {
   return Open(nullptr, true);
 }
 
-bool SchemaSax::key(string_t& name) {
+bool SchemaSax::Key(std::string_view name) {
   path_.back() = name;
   keyLine_ = CurrentLine();
   const ConfigField* record = frames_.back().record;
@@ -283,12 +249,8 @@ std::optional<SchemaSax::Problem> SchemaSax::Convert(const ConfigField& field, c
   return std::nullopt;
 }
 
-bool SchemaSax::parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
-  std::string message = error.what();
-  // nlohmann prefixes its messages with an exception id nobody reading a log needs.
-  if (const auto close = message.find("] "); message.starts_with("[json.exception") && close != std::string::npos)
-    message.erase(0, close + 2);
-  return Fatal(ConfigIssueKind::Syntax, "not valid JSON: " + message, CurrentLine());
+void SchemaSax::SyntaxError(const std::string& message) {
+  Issue(ConfigIssueKind::Syntax, "not valid JSON: " + message, CurrentLine());
 }
 
 }  // namespace
@@ -304,15 +266,15 @@ std::string ConfigIssue::PathText() const {
 }
 
 bool RemoteConfigReader::Read(std::string_view text, RemoteConfigVisitor& visitor) {
+  JsonEventReader reader(text);
   SchemaSax sax(visitor, nullptr);
-  return Json::sax_parse(text.begin(), text.end(), &sax);
+  return reader.Read(sax);
 }
 
 bool RemoteConfigReader::ReadWithLines(std::string_view text, RemoteConfigVisitor& visitor) {
-  std::size_t line = 1;
-  SchemaSax sax(visitor, &line);
-  return Json::sax_parse(LineCountingIterator(text.data(), &line),
-                         LineCountingIterator(text.data() + text.size(), &line), &sax);
+  JsonEventReader reader(text);
+  SchemaSax sax(visitor, &reader.Line());
+  return reader.Read(sax);
 }
 
 }  // namespace game
