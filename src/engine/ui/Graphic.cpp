@@ -5,10 +5,21 @@
 
 namespace engine {
 
-void Graphic::Awake() { RectTransform::Ensure(gameObject); }
+Graphic::~Graphic() {
+  if (RectTransform* rect = attachedTo_.Get()) rect->DetachGraphic(*this);
+}
+
+void Graphic::Awake() {
+  RectTransform& rect = RectTransform::Ensure(gameObject);
+  rect.AttachGraphic(*this);
+  attachedTo_ = &rect;
+}
 
 RectTransform& Graphic::Rect() { return RectTransform::Ensure(gameObject); }
 
-const RectTransform* Graphic::FindRect() const { return gameObject.GetComponent<RectTransform>(); }
+const RectTransform* Graphic::FindRect() const {
+  if (const RectTransform* rect = attachedTo_.Get()) return rect;
+  return gameObject.GetComponent<RectTransform>();
+}
 
 }  // namespace engine

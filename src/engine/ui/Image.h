@@ -16,6 +16,8 @@ enum FillOrigin : int { kFillOriginLeft = 0, kFillOriginBottom = 0, kFillOriginR
 
 class Image : public Graphic {
  public:
+  Image() : Graphic(GraphicKind::Image) {}
+
   Sprite sprite;
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;

@@ -4,8 +4,19 @@
 #include <limits>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
+
+RectTransform::RectTransform() { Ui(engine()).RegisterRect(*this); }
+
+RectTransform::~RectTransform() { Ui(engine()).UnregisterRect(*this); }
+
+void RectTransform::AttachGraphic(Graphic& graphic) {
+  if (std::ranges::find(graphics_, &graphic) == graphics_.end()) graphics_.push_back(&graphic);
+}
+
+void RectTransform::DetachGraphic(Graphic& graphic) { std::erase(graphics_, &graphic); }
 
 RectTransform& RectTransform::Ensure(SceneObject& object) {
   if (auto* rect = object.GetComponent<RectTransform>()) return *rect;

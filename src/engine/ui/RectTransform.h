@@ -4,16 +4,23 @@
 // every window shape. The component lives beside the object's Transform and keeps it in
 // step: the Transform's local position is the pivot's place relative to the parent's pivot,
 // in canvas units, so moving or tweening the Transform moves the element too.
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
 
+class Graphic;
+class RectMask;
 class SceneObject;
 
 class RectTransform : public Behaviour {
  public:
+  RectTransform();
+  ~RectTransform() override;
+
   /// Lower-left and upper-right anchors as fractions of the parent's rectangle.
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
@@ -50,6 +57,14 @@ class RectTransform : public Behaviour {
   /// Lays a canvas out as the root: `size` canvas units with its lower-left corner at 0.
   void ApplyRootLayout(const Vec2& size);
 
+  // The UI components beside this one, kept here so a layout pass finds them without
+  // searching every object's components.
+  void AttachGraphic(Graphic& graphic);
+  void DetachGraphic(Graphic& graphic);
+  const std::vector<Graphic*>& Graphics() const { return graphics_; }
+  void SetMask(RectMask* mask) { mask_ = mask; }
+  RectMask* Mask() const { return mask_; }
+
  private:
   Vec2 AnchorReference(const Vec2& parentSize, const Vec2& parentPivot) const;
   bool MovedSinceLayout() const;
@@ -62,6 +77,8 @@ class RectTransform : public Behaviour {
   UiRect screenRect_{};
   UiRect clipRect_ = UiRect::Unbounded();
   bool laidOut_ = false;
+  std::vector<Graphic*> graphics_;
+  RectMask* mask_ = nullptr;
 };
 
 }  // namespace engine

@@ -18,7 +18,7 @@ class Text : public Graphic {
   /// Multiplier of the distance between lines.
   float lineSpacing = 1.f;
 
-  Text() { raycastTarget = false; }  // labels let taps through to their buttons
+  Text() : Graphic(GraphicKind::Text) { raycastTarget = false; }  // labels let taps through to their buttons
 
   /// The size the text needs, in canvas units (loads the font on first use).
   Vec2 PreferredSize();

@@ -48,7 +48,7 @@ void UiSystem::UpdateLayout() {
     RectTransform& root = canvas->Rect();
     const float ppu = canvas->ScaleFactor();
     root.RecordScreenRect(ppu, UiRect::Unbounded());
-    PlaceGraphics(canvas->transform, ppu, canvas->sortingOrder, false);
+    PlaceGraphics(root, ppu, canvas->sortingOrder, false);
     LayoutChildren(canvas->transform, root.Size(), root.pivot, ppu, canvas->sortingOrder, UiRect::Unbounded(), false);
   }
 }
@@ -60,7 +60,7 @@ void UiSystem::LayoutChildren(Transform& parent, const Vec2& parentSize, const V
     Transform& child = parent.GetChild(i);
     SceneObject& object = child.Owner();
     if (!object.ActiveInHierarchy() || object.IsDestroyQueued()) continue;
-    RectTransform* rect = object.GetComponent<RectTransform>();
+    RectTransform* rect = RectOf(object);
     if (!rect) {
       // Not a UI element: its children lay out against the same parent.
       LayoutChildren(child, parentSize, parentPivot, pixelsPerUnit, sortingOrder, clip, clipped);
@@ -68,10 +68,10 @@ void UiSystem::LayoutChildren(Transform& parent, const Vec2& parentSize, const V
     }
     rect->ApplyLayout(parentSize, parentPivot);
     rect->RecordScreenRect(pixelsPerUnit, clip);
-    PlaceGraphics(child, pixelsPerUnit, sortingOrder, clipped);
+    PlaceGraphics(*rect, pixelsPerUnit, sortingOrder, clipped);
     UiRect childClip = clip;
     bool childClipped = clipped;
-    if (auto* mask = object.GetComponent<RectMask>(); mask && mask->IsActiveAndEnabled()) {
+    if (const RectMask* mask = rect->Mask(); mask && mask->IsActiveAndEnabled()) {
       childClip = clip.Intersect(rect->ScreenRect());
       childClipped = true;
     }
@@ -79,9 +79,9 @@ void UiSystem::LayoutChildren(Transform& parent, const Vec2& parentSize, const V
   }
 }
 
-void UiSystem::PlaceGraphics(Transform& object, float pixelsPerUnit, int sortingOrder, bool clipped) {
-  for (Graphic* g : object.Owner().GetComponents<Graphic>()) {
-    if (g->IsActiveAndEnabled()) placed_.push_back({g, pixelsPerUnit, sortingOrder, clipped});
+void UiSystem::PlaceGraphics(const RectTransform& rect, float pixelsPerUnit, int sortingOrder, bool clipped) {
+  for (Graphic* g : rect.Graphics()) {
+    if (g->IsActiveAndEnabled()) placed_.push_back({g, &rect, pixelsPerUnit, sortingOrder, clipped});
   }
 }
 
@@ -91,12 +91,11 @@ void UiSystem::BuildDrawList(UiDrawList& out, bool withGlyphs) {
   out.screenSize = screenSize_;
   if (withGlyphs && font_.EnsureLoaded()) out.font = &font_;
   for (const Placed& p : placed_) {
-    const RectTransform* rect = p.graphic->FindRect();
-    if (!rect) continue;
+    const RectTransform* rect = p.rect;
     UiDrawItem item;
     item.graphic = p.graphic;
-    item.image = dynamic_cast<const Image*>(p.graphic);
-    item.text = dynamic_cast<const Text*>(p.graphic);
+    item.image = p.graphic->Kind() == GraphicKind::Image ? static_cast<const Image*>(p.graphic) : nullptr;
+    item.text = p.graphic->Kind() == GraphicKind::Text ? static_cast<const Text*>(p.graphic) : nullptr;
     item.rect = rect->ScreenRect();
     item.clip = rect->ClipRect();
     item.clipped = p.clipped;
@@ -117,8 +116,8 @@ Graphic* UiSystem::Raycast(const Vec2& screenPos) {
   for (auto it = placed_.rbegin(); it != placed_.rend(); ++it) {
     Graphic* g = it->graphic;
     if (!g->raycastTarget) continue;
-    const RectTransform* rect = g->FindRect();
-    if (rect && rect->ScreenRect().Contains(screenPos) && rect->ClipRect().Contains(screenPos)) return g;
+    const RectTransform* rect = it->rect;
+    if (rect->ScreenRect().Contains(screenPos) && rect->ClipRect().Contains(screenPos)) return g;
   }
   return nullptr;
 }
@@ -224,6 +223,18 @@ void UiSystem::PointerCancel(int pointerId) {
 bool UiSystem::IsPointerCaptured(int pointerId) const {
   auto it = pointers_.find(pointerId);
   return it != pointers_.end() && (it->second.press.Get() || it->second.drag.Get());
+}
+
+void UiSystem::RegisterRect(RectTransform& rect) { rects_[&rect.gameObject] = &rect; }
+
+void UiSystem::UnregisterRect(RectTransform& rect) {
+  auto it = rects_.find(&rect.gameObject);
+  if (it != rects_.end() && it->second == &rect) rects_.erase(it);
+}
+
+RectTransform* UiSystem::RectOf(const SceneObject& object) const {
+  auto it = rects_.find(&object);
+  return it == rects_.end() ? nullptr : it->second;
 }
 
 UiSystem& Ui(Engine& engine) {

@@ -9,6 +9,7 @@
 //   Ui(engine).PointerUp(0, {360, 200});
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,8 @@ namespace engine {
 class Canvas;
 class Engine;
 class Graphic;
+class RectTransform;
+class SceneObject;
 class Transform;
 
 class UiSystem {
@@ -71,9 +74,16 @@ class UiSystem {
   /// The UI font, loaded on first use of its glyphs.
   FontAtlas& Font() { return font_; }
 
+  /// RectTransforms announce themselves for their whole life.
+  void RegisterRect(RectTransform& rect);
+  void UnregisterRect(RectTransform& rect);
+  /// The RectTransform of `object`, or null.
+  RectTransform* RectOf(const SceneObject& object) const;
+
  private:
   struct Placed {
     Graphic* graphic;
+    const RectTransform* rect;
     float pixelsPerUnit;
     int sortingOrder;
     bool clipped;
@@ -87,7 +97,7 @@ class UiSystem {
   };
   void LayoutChildren(Transform& parent, const Vec2& parentSize, const Vec2& parentPivot, float pixelsPerUnit,
                       int sortingOrder, const UiRect& clip, bool clipped);
-  void PlaceGraphics(Transform& object, float pixelsPerUnit, int sortingOrder, bool clipped);
+  void PlaceGraphics(const RectTransform& rect, float pixelsPerUnit, int sortingOrder, bool clipped);
   PointerEvent MakeEvent(int pointerId, const Session& session, const Vec2& position) const;
 
   Engine& engine_;
@@ -95,6 +105,7 @@ class UiSystem {
   std::vector<WeakRef<Canvas>> canvases_;
   std::vector<Placed> placed_;  // draw order of the last layout
   std::map<int, Session> pointers_;
+  std::unordered_map<const SceneObject*, RectTransform*> rects_;
   FontAtlas font_;
 };
 
