@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/analytics/AnalyticsOutbox.h"
 #include "platform/analytics/AnalyticsRecord.h"
 #include "platform/analytics/OutboxDatabase.h"
 
@@ -17,6 +18,10 @@ std::string FormatUtcTime(std::int64_t timeMs) {
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
                 utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, millis);
   return text;
+}
+
+void PrintRecentEvents(AnalyticsOutbox& outbox, std::ostream& out) {
+  for (const auto& record : outbox.TakeRecent()) out << FormatRecordLine(record) << '\n';
 }
 
 int RunAnalyticsCommand(const std::filesystem::path& dataDir, const std::string& backend, std::size_t lastN,

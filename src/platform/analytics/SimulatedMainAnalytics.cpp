@@ -10,6 +10,8 @@ using Json = nlohmann::ordered_json;
 std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 std::string ParametersJson(const std::vector<AnalyticsParameter>& parameters) {
+  // Most of the game's events carry no parameters; skip building a JSON tree for them.
+  if (parameters.empty()) return "{}";
   Json object = Json::object();
   for (const auto& parameter : parameters) {
     std::visit([&](const auto& value) { object[parameter.name] = value; }, parameter.value);

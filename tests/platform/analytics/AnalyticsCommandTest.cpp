@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "TempDir.h"
+#include "platform/analytics/AnalyticsOutbox.h"
 #include "platform/analytics/OutboxDatabase.h"
 
 namespace {
@@ -68,6 +69,22 @@ TEST_F(AnalyticsCommandTest, NothingRecordedIsNotAnError) {
 TEST_F(AnalyticsCommandTest, AnUnknownBackEndIsRefused) {
   EXPECT_EQ(Run("firebse", 0), 2);
   EXPECT_NE(err_.str().find("unknown analytics back-end 'firebse'"), std::string::npos);
+}
+
+TEST(PrintRecentEvents, PrintsWhatCameSinceTheLastCallBackEndFirst) {
+  platform::AnalyticsOutbox outbox({});
+  outbox.Record({.backend = "firebase", .name = "Start_Level_0", .payload = "{}"});
+  outbox.Record({.backend = "appmetrica", .name = "GameEvents", .payload = R"({"Progression":{"Start_Level_0":"Start"}})"});
+  std::ostringstream first, second, third;
+  platform::PrintRecentEvents(outbox, first);
+  platform::PrintRecentEvents(outbox, second);
+  outbox.Record({.backend = "gameanalytics", .name = "design", .payload = R"({"event_id":"Open_First"})"});
+  platform::PrintRecentEvents(outbox, third);
+  EXPECT_EQ(first.str(),
+            "firebase\tStart_Level_0\t{}\n"
+            "appmetrica\tGameEvents\t{\"Progression\":{\"Start_Level_0\":\"Start\"}}\n");
+  EXPECT_EQ(second.str(), "");
+  EXPECT_EQ(third.str(), "gameanalytics\tdesign\t{\"event_id\":\"Open_First\"}\n");
 }
 
 TEST(FormatUtcTime, WritesIsoTimesIncludingBeforeTheEpoch) {
