@@ -1,0 +1,169 @@
+#include "game/mission/DataManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/store/PersistentStore.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kCash = "Cash";
+constexpr const char* kFirstTime = "FirstTimeInGame";
+constexpr const char* kSelectedCar = "SelectedCar";
+constexpr const char* kVehicleCounter = "vehicleCounter";
+constexpr const char* kModeNo = "ModeNo";
+constexpr const char* kLevelNo = "CurrentLevelNo";
+constexpr const char* kMissionToShow = "MissionNoToShow";
+constexpr const char* kSounds = "Sounds";
+constexpr const char* kVibrations = "Vibrations";
+constexpr const char* kCarPrefix = "Car";
+constexpr const char* kEnginePrefix = "EngineCarNo";
+constexpr const char* kHandlingPrefix = "HandlingCarNo";
+constexpr const char* kBrakePrefix = "BrakeCarNo";
+}  // namespace
+
+DataManager* DataManager::instance = nullptr;
+
+DataManager::~DataManager() {
+  if (instance == this) instance = nullptr;
+}
+
+std::string DataManager::CarKey(const char* prefix, int carIndex) { return prefix + std::to_string(carIndex); }
+
+void DataManager::SizeCarArrays(int carCount) {
+  const auto n = static_cast<std::size_t>(carCount < 0 ? 0 : carCount);
+  unlockedCars.assign(n, false);
+  engineUpgrade.assign(n, 0);
+  handlingUpgrade.assign(n, 0);
+  brakeUpgrade.assign(n, 0);
+}
+
+void DataManager::Awake() {
+  if (!instance) instance = this;
+  engine().DontDestroyOnLoad(gameObject);
+}
+
+void DataManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+platform::PersistentStore& DataManager::Store() {
+  if (store_) return *store_;
+  store_ = engine().services.Get<platform::PersistentStore>();
+  if (!store_) {
+    // Without a store the game still plays; progress just does not outlive the run.
+    engine::log::Error("DataManager: no persistent store was provided; progress is kept in memory only");
+    fallbackStore_ = std::make_unique<platform::MemoryStore>();
+    store_ = fallbackStore_.get();
+  }
+  return *store_;
+}
+
+void DataManager::Start() {
+  platform::PersistentStore& store = Store();
+  cash = store.GetInt(kCash);
+  // First run: sound and vibration on and the first car owned, written before the car
+  // list is read so that car 0 loads as unlocked.
+  if (store.GetInt(kFirstTime) == 0) {
+    SetSounds(1);
+    SetVibration(1);
+    store.SetInt(CarKey(kCarPrefix, 0), 1);
+    store.SetInt(kFirstTime, 1);
+  }
+  GetUnlockedCars();
+  selectedCar = store.GetInt(kSelectedCar);
+  vehicleCounter = store.GetInt(kVehicleCounter);
+  GetEngineUpgrades();
+  GetHandlingUpgrades();
+  GetBrakeUpgrades();
+  CurrentMissionNo = store.GetInt(kLevelNo);
+  missionNoToShow = store.GetInt(kMissionToShow);
+  ModeNo = store.GetInt(kModeNo);
+  _sounds = store.GetInt(kSounds);
+  _vibrations = store.GetInt(kVibrations);
+}
+
+void DataManager::GetUnlockedCars() {
+  platform::PersistentStore& store = Store();
+  // Only an exact 1 unlocks; loading never locks a car that is already unlocked.
+  for (std::size_t i = 0; i < unlockedCars.size(); ++i) {
+    if (store.GetInt(CarKey(kCarPrefix, static_cast<int>(i))) == 1) unlockedCars[i] = true;
+  }
+}
+
+void DataManager::LoadLevels(std::vector<int>& levels, const char* prefix) {
+  platform::PersistentStore& store = Store();
+  for (std::size_t i = 0; i < levels.size(); ++i) levels[i] = store.GetInt(CarKey(prefix, static_cast<int>(i)));
+}
+
+void DataManager::GetEngineUpgrades() { LoadLevels(engineUpgrade, kEnginePrefix); }
+void DataManager::GetHandlingUpgrades() { LoadLevels(handlingUpgrade, kHandlingPrefix); }
+void DataManager::GetBrakeUpgrades() { LoadLevels(brakeUpgrade, kBrakePrefix); }
+
+bool DataManager::ValidCar(int index, const char* what) const {
+  if (index >= 0 && static_cast<std::size_t>(index) < unlockedCars.size()) return true;
+  // A bad index from a screen must not write past the car arrays.
+  engine::log::Error(std::string("DataManager: ") + what + " for car " + std::to_string(index) +
+                     ", which does not exist; ignored");
+  return false;
+}
+
+void DataManager::SetCash(int _cash) {
+  cash += _cash;
+  Store().SetInt(kCash, cash);
+}
+
+void DataManager::SetUnlockedCars(int _SelectedCar) {
+  if (!ValidCar(_SelectedCar, "unlock")) return;
+  unlockedCars[static_cast<std::size_t>(_SelectedCar)] = true;
+  Store().SetInt(CarKey(kCarPrefix, _SelectedCar), 1);
+}
+
+void DataManager::SetSelectedCar(int selectedIndex) {
+  selectedCar = selectedIndex;
+  Store().SetInt(kSelectedCar, selectedCar);
+}
+
+void DataManager::SetVehicleCounter(int _vehicleCounter) {
+  vehicleCounter = _vehicleCounter;
+  Store().SetInt(kVehicleCounter, vehicleCounter);
+}
+
+void DataManager::RaiseUpgrade(std::vector<int>& levels, const char* prefix, int carNo) {
+  if (!ValidCar(carNo, prefix)) return;
+  int& level = levels[static_cast<std::size_t>(carNo)];
+  Store().SetInt(CarKey(prefix, carNo), level + 1);
+  ++level;
+}
+
+void DataManager::SetEngineUpgrade(int CarNo) { RaiseUpgrade(engineUpgrade, kEnginePrefix, CarNo); }
+void DataManager::SetHandlingUpgrade(int CarNo) { RaiseUpgrade(handlingUpgrade, kHandlingPrefix, CarNo); }
+void DataManager::SetBrakeUpgrade(int CarNo) { RaiseUpgrade(brakeUpgrade, kBrakePrefix, CarNo); }
+
+void DataManager::SetModeNo(int _modeNo) {
+  ModeNo = _modeNo;
+  Store().SetInt(kModeNo, ModeNo);
+}
+
+void DataManager::SetMissionNo(int _currentMission) {
+  CurrentMissionNo = _currentMission;
+  Store().SetInt(kLevelNo, CurrentMissionNo);
+}
+
+void DataManager::SetMissionNoToShow(int _missionNoToShow) {
+  missionNoToShow = _missionNoToShow;
+  Store().SetInt(kMissionToShow, missionNoToShow);
+}
+
+void DataManager::SetSounds(int sounds) {
+  _sounds = sounds;
+  Store().SetInt(kSounds, _sounds);
+}
+
+void DataManager::SetVibration(int vibration) {
+  _vibrations = vibration;
+  Store().SetInt(kVibrations, _vibrations);
+}
+
+}  // namespace game

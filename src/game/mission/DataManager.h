@@ -1,0 +1,85 @@
+#pragma once
+// The player's progress: coins, unlocked cars, the selected car, upgrade levels, mission
+// counters, environment and the sound and vibration switches. Every setter writes its
+// key through to the persistent store at once; there is no save step. One instance lives
+// for the whole run on an object that survives scene loads.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+
+#include "platform/store/MemoryStore.h"
+
+namespace game {
+
+class DataManager : public engine::Behaviour {
+ public:
+  ~DataManager() override;
+
+  // Stored values (fields are read directly by the rest of the game).
+  int cash = 0;
+  std::vector<bool> unlockedCars;
+  int selectedCar = 0;
+  // Values that live only while the app runs; other screens assign them directly.
+  bool allCarUnlocked = false;
+  int GetRecentVehicleNoToUnlock = 0;
+  int vehicleCounter = 0;
+  std::vector<int> engineUpgrade;
+  std::vector<int> handlingUpgrade;
+  std::vector<int> brakeUpgrade;
+  int ModeNo = 0;
+  int CurrentMissionNo = 0;
+  int missionNoToShow = 0;
+  int _sounds = 0;
+  int _vibrations = 0;
+  bool isGameComplete = false;
+  float missionReward = 0.f;
+
+  /// The first store created in this run (null once it is destroyed).
+  static DataManager* instance;
+
+  /// Sizes the four per-car arrays; the scene calls it when it creates the store.
+  void SizeCarArrays(int carCount);
+
+  /// Adds `_cash` (may be negative) to the coins and stores the total.
+  void SetCash(int _cash);
+  /// Unlocks one car for good.
+  void SetUnlockedCars(int _SelectedCar);
+  void SetSelectedCar(int selectedIndex);
+  void SetVehicleCounter(int _vehicleCounter);
+  /// Raises one car's engine level by one.
+  void SetEngineUpgrade(int CarNo);
+  void SetHandlingUpgrade(int CarNo);
+  void SetBrakeUpgrade(int CarNo);
+  void SetModeNo(int _modeNo);
+  void SetMissionNo(int _currentMission);
+  void SetMissionNoToShow(int _missionNoToShow);
+  void SetSounds(int sounds);
+  void SetVibration(int vibration);
+
+  /// Reload one car array from the store.
+  void GetUnlockedCars();
+  void GetEngineUpgrades();
+  void GetHandlingUpgrades();
+  void GetBrakeUpgrades();
+
+  /// The store key of a per-car value: "Car" + 10 -> "Car10".
+  static std::string CarKey(const char* prefix, int carIndex);
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  platform::PersistentStore& Store();
+  bool ValidCar(int index, const char* what) const;
+  void RaiseUpgrade(std::vector<int>& levels, const char* prefix, int carNo);
+  void LoadLevels(std::vector<int>& levels, const char* prefix);
+
+  platform::PersistentStore* store_ = nullptr;
+  // Only when the app provided no store: progress then lasts for this run alone.
+  std::unique_ptr<platform::MemoryStore> fallbackStore_;
+};
+
+}  // namespace game

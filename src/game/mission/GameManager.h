@@ -1,0 +1,165 @@
+#pragma once
+// The mission controller and hub of the gameplay scene. Each load of the scene lays out
+// one mission from the stored progress: the level and its environment, the player's car
+// at the spawn point, the rival on bonus missions, and the buttons and panels shown
+// before and after the first press of the race pedal. Other behaviours reach the level,
+// the cars, the input, the camera, the sound channels and the screens through it.
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Prefab.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+class SceneObject;
+class MeshRenderer;
+class Light;
+class AudioSource;
+class Text;
+class Slider;
+}  // namespace engine
+
+namespace game {
+
+class DataManager;
+class LevelsData;
+class StepToActivate;
+class VehicleStandardInput;
+class CameraFollower;
+class Setting;
+
+/// Where a mission stands, for the scripted runner and the bot.
+enum class MissionState { LaidOut, Playing, Finished };
+
+class GameManager : public engine::Behaviour {
+ public:
+  // Heads-up display and panels.
+  engine::SceneObject* garageBtn = nullptr;
+  engine::SceneObject* settingBtn = nullptr;
+  engine::SceneObject* resetBtn = nullptr;
+  engine::SceneObject* throughBombBtn = nullptr;
+  bool isGameStart = false;
+  engine::Text* levelNoTxt = nullptr;
+  engine::SceneObject* allBtnPanel = nullptr;
+  engine::SceneObject* controlBtns = nullptr;
+  engine::Slider* earningCalculate = nullptr;
+  engine::Slider* playerProgression = nullptr;
+  engine::Slider* rivalProgression = nullptr;
+  engine::SceneObject* BossFight = nullptr;
+  engine::SceneObject* upgradePanel = nullptr;
+  engine::SceneObject* otherBtns = nullptr;
+  engine::SceneObject* settingPanel = nullptr;
+  engine::SceneObject* carGaragePanel = nullptr;
+  engine::SceneObject* modePanel = nullptr;
+  engine::SceneObject* gameFailScreen = nullptr;
+  engine::Text* cashTxt = nullptr;
+
+  // Progress, levels and cars.
+  DataManager* _dataManager = nullptr;
+  std::vector<LevelsData*> Levels;
+  LevelsData* CurrentLevel = nullptr;
+  std::vector<engine::SceneObject*> Cars;
+  engine::SceneObject* ActiveCar = nullptr;
+  std::vector<engine::Prefab> rivalCars;
+  std::vector<engine::Prefab> deadRivals;
+  engine::SceneObject* activeRivalCar = nullptr;
+  bool isRivalCarActivated = false;
+  VehicleStandardInput* VehicleInput = nullptr;
+  CameraFollower* CamFollow = nullptr;
+
+  // Environment.
+  std::vector<engine::MaterialPtr> EnvDesertMat;
+  std::vector<engine::MaterialPtr> EnvForestMat;
+  engine::MeshRenderer* Env = nullptr;
+  engine::SceneObject* CityEnv = nullptr;
+  std::vector<engine::MaterialPtr> envMats;
+  std::vector<engine::SceneObject*> sideProps;
+  engine::MaterialPtr desertSkyBox;
+  engine::MaterialPtr forestSkyBox;
+  engine::MaterialPtr citySkyBox;
+  engine::Vec4 desertFog{0.87f, 0.76f, 0.58f, 1.f};
+  engine::Vec4 foresetFog{0.72f, 0.8f, 0.86f, 1.f};
+  engine::Light* directionalLight = nullptr;
+
+  // Finish and result.
+  engine::SceneObject* EndSceneProps = nullptr;
+  StepToActivate* stepActivateObj = nullptr;
+  engine::SceneObject* FinishPoint = nullptr;
+  engine::SceneObject* endPointParticles = nullptr;
+  engine::SceneObject* GameCompleteScreen = nullptr;
+  engine::SceneObject* GameFailScreen = nullptr;
+  bool isFinishGame = false;
+  int PlayerPos = 0;
+
+  // Sound.
+  engine::AudioSource* GameMusic = nullptr;
+  engine::AudioSource* SoundImpact = nullptr;
+  engine::AudioSource* GameComplete = nullptr;
+
+  // Rival respawn state, written by the bomb hit.
+  int randomCar = 0;
+  bool isAgainInstantiate = false;
+  int currentWayPointNo = 0;
+  float progressDistance = 0.f;
+
+  /// The controller of the gameplay scene now loaded (null between loads).
+  static GameManager* instance;
+
+  ~GameManager() override;
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  /// Switches to environment 0 forest, 1 city or 2 desert.
+  void ChangeEnv(int EnvIndex);
+  /// Places player car `CarIndex` at the spawn point and points input, camera and assist at it.
+  void SetCar(int CarIndex);
+  /// Shows the stored coin total.
+  void UpdateCash();
+  /// 1: music 0.2 and effects 1; 0: both silent; anything else leaves the volumes.
+  void CheckSettingForSounds(int SoundStatus);
+  /// The bonus-mission banner's control: back to the in-play buttons.
+  void HideBossFight();
+  /// Draws this mission's rival template and creates the rival.
+  void SetRivalCar();
+  /// Creates the rival (again, after a bomb hit) at the level's rival spawn point.
+  void InstantiateRivalCar();
+  /// Brings a rival back 5 s after a bomb hit.
+  void CallForRespawnAiCar();
+  /// The first press of the race pedal: play starts.
+  void TapToPlay();
+  void OpenSettingPanel();
+  void OpenCarGarage();
+  void OpenModeSelection();
+  /// Puts the active car back on x = 0, 1 m up and 3 m further on, upright.
+  void ResetCar();
+  /// One short vibration when the player has vibration on.
+  void Vibrate();
+  /// Plays `_Clip` once on the effects channel when sound is on.
+  void PlaySoundClip(const engine::AudioClipPtr& _Clip, float volume);
+  /// The bomb button: a rewarded video whose reward throws the bomb.
+  void ThroughBombFuncVideo();
+  /// The bomb throw itself (the video's reward).
+  void ThroughBombFunc();
+
+  // Readings and controls for the scripted runner and the bot.
+  MissionState State() const;
+  engine::Vec3 PlayerCarPosition() const;
+  engine::Vec3 PlayerCarEulerAngles() const;
+  /// Signed forward speed of the active car in m/s.
+  float PlayerCarSpeed() const;
+  /// What is left of the active car's damage allowance.
+  float PlayerDamageAllowance() const;
+  /// Presses or releases the race pedal as the player would.
+  void PressPedal();
+  void ReleasePedal();
+
+ private:
+  void LayOutHud();
+  void LayOutBonusMission();
+  static void Show(engine::SceneObject* object, bool shown);
+};
+
+}  // namespace game

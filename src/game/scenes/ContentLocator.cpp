@@ -1,0 +1,62 @@
+#include "game/scenes/ContentLocator.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace game {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool HoldsContent(const fs::path& dir) {
+  std::error_code ec;
+  return fs::is_regular_file(dir / "cars.json", ec);
+}
+
+// content/ in `start` or the nearest folder above it that has one.
+fs::path SearchUpwards(const fs::path& start) {
+  std::error_code ec;
+  fs::path dir = fs::weakly_canonical(start, ec);
+  if (ec) dir = start;
+  for (int depth = 0; depth < 8 && !dir.empty(); ++depth) {
+    for (const fs::path& candidate : {dir / "content", dir / "share" / "pedalrush" / "content"}) {
+      if (HoldsContent(candidate)) return candidate;
+    }
+    if (dir == dir.parent_path()) break;
+    dir = dir.parent_path();
+  }
+  return {};
+}
+
+}  // namespace
+
+fs::path ContentLocator::ExecutableDir() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : exe.parent_path();
+}
+
+fs::path ContentLocator::FindFrom(const std::string& envValue, const std::vector<fs::path>& starts) {
+  if (!envValue.empty()) {
+    // An explicit setting that is wrong must not silently fall back to other content.
+    if (HoldsContent(envValue)) return fs::path(envValue);
+    throw ContentError("content folder '" + envValue + "' (from PEDALRUSH_CONTENT_DIR) has no cars.json");
+  }
+  for (const fs::path& start : starts) {
+    if (start.empty()) continue;
+    if (fs::path found = SearchUpwards(start); !found.empty()) return found;
+  }
+  throw ContentError(
+      "no content folder found: set PEDALRUSH_CONTENT_DIR to the folder that holds cars.json and levels/");
+}
+
+fs::path ContentLocator::Find() {
+  const char* env = std::getenv("PEDALRUSH_CONTENT_DIR");
+  std::error_code ec;
+  std::vector<fs::path> starts{ExecutableDir(), fs::current_path(ec)};
+  if (const char* source = std::getenv("PEDALRUSH_SOURCE_DIR")) starts.emplace_back(source);
+  return FindFrom(env ? env : "", starts);
+}
+
+}  // namespace game

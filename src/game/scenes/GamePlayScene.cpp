@@ -1,0 +1,115 @@
+#include "game/scenes/GamePlayScene.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "game/mission/DataManager.h"
+#include "game/mission/GameManager.h"
+#include "game/mission/LevelsData.h"
+#include "game/scenes/CarFactory.h"
+#include "game/scenes/EnvironmentBuilder.h"
+#include "game/scenes/GameContent.h"
+#include "game/scenes/HudBuilder.h"
+#include "game/scenes/LevelBuilder.h"
+#include "game/scenes/SplashSceneLoader.h"
+#include "game/vehicles/AiCarController.h"
+#include "game/vehicles/CameraFollower.h"
+#include "game/vehicles/VehicleStandardInput.h"
+
+namespace game {
+
+using engine::Vec3;
+
+DataManager& GamePlayScene::EnsureDataManager(engine::Engine& engine, int carCount) {
+  if (DataManager* existing = engine.FindObjectOfType<DataManager>(true)) return *existing;
+  engine::SceneObject& holder = engine.CreateObject("DataManager");
+  auto& data = holder.AddComponent<DataManager>();
+  data.SizeCarArrays(carCount);
+  return data;
+}
+
+void GamePlayScene::BuildSplash(engine::Engine& engine, const GameContent& content) {
+  EnsureDataManager(engine, static_cast<int>(content.cars.cars.size()));
+  engine.CreateObject("Splash").AddComponent<SplashSceneLoader>();
+}
+
+void GamePlayScene::BuildCameraRig(engine::Engine& engine, GameManager& manager, const GameContent& content) {
+  const SceneTuning& t = content.tuning;
+  engine::SceneObject& rig = engine.CreateObject("CameraRig");
+  auto& follower = rig.AddComponent<CameraFollower>();
+  follower.Manager = &manager;
+  follower.CamOffset = t.camOffset;
+  follower.heightDamping = t.heightDamping;
+  follower.smoothFollowTime = t.smoothFollowTime;
+
+  engine::SceneObject& cam = engine.CreateObject("MainCam", &rig.transform);
+  cam.SetTag("MainCamera");
+  cam.transform.SetLocalPosition(t.cameraLocal.position);
+  cam.transform.SetLocalEulerAngles(t.cameraLocal.eulerAngles);
+  cam.AddComponent<engine::Camera>().fieldOfView = t.fieldOfView;
+  follower.MainCam = &cam;
+
+  auto marker = [&](const char* name, const PoseSpec& pose) {
+    engine::SceneObject& m = engine.CreateObject(name, &rig.transform);
+    m.transform.SetLocalPosition(pose.position);
+    m.transform.SetLocalEulerAngles(pose.eulerAngles);
+    return &m;
+  };
+  follower.lerpPos = marker("lerpPos", t.lerpPos);
+  follower.finalPos = marker("finalPos", t.finalPos);
+  manager.CamFollow = &follower;
+}
+
+void GamePlayScene::BuildSound(engine::Engine& engine, GameManager& manager) {
+  const engine::ClipLibrary& clips = engine::ClipLibrary::Of(engine);
+  auto channel = [&](const char* name) -> engine::AudioSource& {
+    return engine.CreateObject(name).AddComponent<engine::AudioSource>();
+  };
+  engine::AudioSource& music = channel("GameMusic");
+  music.clip = clips.Get("music");
+  music.loop = true;
+  music.playOnAwake = true;
+  manager.GameMusic = &music;
+  manager.SoundImpact = &channel("SoundImpact");
+  engine::AudioSource& win = channel("GameComplete");
+  win.clip = clips.Get("win");
+  manager.GameComplete = &win;
+}
+
+void GamePlayScene::Build(engine::Engine& engine, const GameContent& content) {
+  const int carCount = static_cast<int>(content.cars.cars.size());
+  EnsureDataManager(engine, carCount);
+  engine::SceneObject& hub = engine.CreateObject("GameManager");
+  auto& manager = hub.AddComponent<GameManager>();
+
+  EnvironmentBuilder::Build(engine, manager, content.tuning);
+  const engine::MaterialPtr road = engine::Material::Create("road", engine::Vec4(0.2f, 0.21f, 0.23f, 1.f));
+  for (std::size_t i = 0; i < content.levels.size(); ++i) {
+    manager.Levels.push_back(&LevelBuilder::Build(engine, content.levels[i], static_cast<int>(i), road));
+  }
+
+  engine::SceneObject& inputHolder = engine.CreateObject("VehicleInput");
+  auto& pedal = inputHolder.AddComponent<VehicleStandardInput>();
+  pedal.manager = &manager;
+  pedal.MaxForceValue = content.tuning.pedalKick;
+  manager.VehicleInput = &pedal;
+  HudBuilder::Build(engine, manager, pedal, content.tuning);
+
+  for (int i = 0; i < carCount; ++i) {
+    engine::SceneObject& car =
+        CarFactory::BuildPlayerCar(engine, content.cars.cars[static_cast<std::size_t>(i)], "Car" + std::to_string(i));
+    car.GetComponent<AiCarController>()->playerPosSlider = manager.playerProgression;
+    manager.Cars.push_back(&car);
+  }
+  for (const CarSpec& rival : content.cars.rivals) {
+    manager.rivalCars.emplace_back(rival.name, [rival](engine::Engine& e) -> engine::SceneObject& {
+      return CarFactory::BuildRivalCar(e, rival);
+    });
+  }
+  BuildCameraRig(engine, manager, content);
+  BuildSound(engine, manager);
+}
+
+}  // namespace game

@@ -1,0 +1,160 @@
+#include "game/scenes/HudBuilder.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/mission/GameManager.h"
+#include "game/vehicles/VehicleStandardInput.h"
+
+namespace game {
+
+using engine::UiLayout;
+using engine::Vec2;
+using engine::Vec4;
+
+namespace {
+const Vec4 kButtonBlue{0.16f, 0.45f, 0.85f, 0.95f};
+const Vec4 kButtonGrey{0.25f, 0.27f, 0.3f, 0.9f};
+const Vec4 kPedalGreen{0.2f, 0.75f, 0.3f, 0.95f};
+const Vec4 kBombRed{0.85f, 0.2f, 0.15f, 0.95f};
+const Vec4 kPanelTint{0.05f, 0.06f, 0.08f, 0.85f};
+
+engine::SceneObject& Group(engine::Engine& engine, const std::string& name, engine::Transform& parent) {
+  return engine::CreateUiObject(engine, name, parent, UiLayout::Stretch()).gameObject;
+}
+}  // namespace
+
+void HudBuilder::BuildTopBar(engine::Engine& engine, GameManager& manager, engine::Transform& hud) {
+  manager.levelNoTxt = &engine::CreateText(engine, "levelNoTxt", hud, UiLayout::Anchored({0.5f, 1.f}, {0.f, -90.f}, {700.f, 110.f}),
+                                           "MISSION 1", 72.f);
+  engine::CreateImage(engine, "coinIcon", hud, UiLayout::Anchored({1.f, 1.f}, {-300.f, -90.f}, {70.f, 70.f}),
+                      Vec4(0.98f, 0.8f, 0.15f, 1.f));
+  manager.cashTxt = &engine::CreateText(engine, "cashTxt", hud, UiLayout::Anchored({1.f, 1.f}, {-150.f, -90.f}, {220.f, 90.f}),
+                                        "0", 56.f, engine::TextAlignment::Left);
+}
+
+void HudBuilder::BuildButtons(engine::Engine& engine, GameManager& manager, VehicleStandardInput& pedal,
+                              engine::Transform& hud) {
+  engine::SceneObject& all = Group(engine, "allBtnPanel", hud);
+  manager.allBtnPanel = &all;
+  GameManager* m = &manager;
+
+  auto& setting = engine::CreateButton(engine, "settingBtn", all.transform,
+                                       UiLayout::Anchored({0.f, 1.f}, {110.f, -220.f}, {150.f, 150.f}), "SET", kButtonGrey);
+  setting.onClick.AddListener(manager.Guarded([m] { m->OpenSettingPanel(); }));
+  manager.settingBtn = &setting.gameObject;
+
+  auto& reset = engine::CreateButton(engine, "resetBtn", all.transform,
+                                     UiLayout::Anchored({0.f, 1.f}, {110.f, -220.f}, {150.f, 150.f}), "RESET", kButtonGrey);
+  reset.onClick.AddListener(manager.Guarded([m] { m->ResetCar(); }));
+  reset.gameObject.SetActive(false);
+  manager.resetBtn = &reset.gameObject;
+
+  engine::SceneObject& others = Group(engine, "otherBtns", all.transform);
+  manager.otherBtns = &others;
+  auto& garage = engine::CreateButton(engine, "garageBtn", others.transform,
+                                      UiLayout::Anchored({1.f, 1.f}, {-110.f, -240.f}, {170.f, 150.f}), "GARAGE", kButtonBlue);
+  garage.onClick.AddListener(manager.Guarded([m] { m->OpenCarGarage(); }));
+  garage.gameObject.SetActive(false);
+  manager.garageBtn = &garage.gameObject;
+  auto& mode = engine::CreateButton(engine, "modeBtn", others.transform,
+                                    UiLayout::Anchored({1.f, 1.f}, {-110.f, -410.f}, {170.f, 150.f}), "MODE", kButtonBlue);
+  mode.onClick.AddListener(manager.Guarded([m] { m->OpenModeSelection(); }));
+  engine::CreateText(engine, "holdToDrive", others.transform, UiLayout::Anchored({0.5f, 0.f}, {0.f, 520.f}, {900.f, 90.f}),
+                     "HOLD THE PEDAL TO DRIVE", 52.f);
+
+  engine::SceneObject& controls = Group(engine, "controlBtns", all.transform);
+  manager.controlBtns = &controls;
+  auto& racePedal = engine::CreateButton(engine, "racePedal", controls.transform,
+                                         UiLayout::Anchored({0.5f, 0.f}, {0.f, 260.f}, {420.f, 300.f}), "HOLD", kPedalGreen);
+  VehicleStandardInput* input = &pedal;
+  racePedal.onPress.AddListener(pedal.Guarded([input] { input->OnRaceDown(); }));
+  racePedal.onRelease.AddListener(pedal.Guarded([input] { input->OnRaceUp(); }));
+  engine::Input::Of(engine).BindKey(engine::KeyCode::Space, racePedal);
+  engine::Input::Of(engine).BindKey(engine::KeyCode::UpArrow, racePedal);
+  engine::Input::Of(engine).BindKey(engine::KeyCode::R, reset);
+
+  auto& bomb = engine::CreateButton(engine, "throughBombBtn", all.transform,
+                                    UiLayout::Anchored({1.f, 0.f}, {-150.f, 300.f}, {200.f, 200.f}), "BOMB", kBombRed);
+  bomb.onClick.AddListener(manager.Guarded([m] { m->ThroughBombFuncVideo(); }));
+  bomb.gameObject.SetActive(false);
+  manager.throughBombBtn = &bomb.gameObject;
+}
+
+void HudBuilder::BuildBars(engine::Engine& engine, GameManager& manager, engine::Transform& hud,
+                           const SceneTuning& tuning) {
+  auto& earnings = engine::CreateSlider(engine, "earningCalculate", hud,
+                                        UiLayout::Anchored({0.5f, 1.f}, {0.f, -200.f}, {640.f, 44.f}), tuning.earningsMin,
+                                        tuning.earningsMax, tuning.earningsStart, Vec4(0.1f, 0.1f, 0.1f, 0.8f),
+                                        Vec4(0.98f, 0.8f, 0.15f, 1.f));
+  earnings.gameObject.SetActive(false);
+  manager.earningCalculate = &earnings;
+  auto& player = engine::CreateSlider(engine, "playerProgression", hud,
+                                      UiLayout::Anchored({0.5f, 1.f}, {0.f, -270.f}, {640.f, 30.f}), 0.f, 1.f, 0.f);
+  player.gameObject.SetActive(false);
+  manager.playerProgression = &player;
+  auto& rival = engine::CreateSlider(engine, "rivalProgression", hud,
+                                     UiLayout::Anchored({0.5f, 1.f}, {0.f, -315.f}, {640.f, 30.f}), 0.f, 1.f, 0.f,
+                                     Vec4(0.15f, 0.15f, 0.15f, 0.8f), Vec4(0.9f, 0.2f, 0.2f, 1.f));
+  rival.gameObject.SetActive(false);
+  manager.rivalProgression = &rival;
+}
+
+engine::SceneObject& HudBuilder::Panel(engine::Engine& engine, engine::Transform& parent, const std::string& name,
+                                       const std::string& title, bool closable) {
+  engine::SceneObject& panel = engine::CreateImage(engine, name, parent, UiLayout::Stretch(), kPanelTint).gameObject;
+  engine::CreateText(engine, "title", panel.transform, UiLayout::Anchored({0.5f, 1.f}, {0.f, -260.f}, {900.f, 120.f}),
+                     title, 80.f);
+  panel.SetActive(false);
+  if (!closable) return panel;
+  // Until each screen has its own behaviour, a close button keeps window play unblocked.
+  engine::SceneObject* self = &panel;
+  auto& close = engine::CreateButton(engine, "closeBtn", panel.transform,
+                                     UiLayout::Anchored({0.5f, 0.f}, {0.f, 300.f}, {360.f, 140.f}), "CLOSE", kButtonGrey);
+  close.onClick.AddListener([self] { self->SetActive(false); });
+  return panel;
+}
+
+void HudBuilder::BuildPanels(engine::Engine& engine, GameManager& manager) {
+  engine::SceneObject& screens = engine::CreateCanvas(engine, "Screens", 10);
+  engine::Transform& root = screens.transform;
+  // The upgrade offer shows before the first press, so it must leave the pedal free.
+  engine::SceneObject& upgrades = engine::CreateImage(engine, "upgradePanel", root,
+                                                      UiLayout::Anchored({0.5f, 0.5f}, {0.f, 250.f}, {600.f, 420.f}),
+                                                      kPanelTint).gameObject;
+  engine::CreateText(engine, "title", upgrades.transform, UiLayout::Anchored({0.5f, 1.f}, {0.f, -80.f}, {560.f, 100.f}),
+                     "UPGRADES", 64.f);
+  upgrades.SetActive(false);
+  manager.upgradePanel = &upgrades;
+  manager.settingPanel = &Panel(engine, root, "settingPanel", "SETTINGS");
+  manager.carGaragePanel = &Panel(engine, root, "carGaragePanel", "GARAGE");
+  manager.modePanel = &Panel(engine, root, "modePanel", "MODE");
+  manager.gameFailScreen = &Panel(engine, root, "gameFailScreen", "WRECKED");
+  manager.GameCompleteScreen = &Panel(engine, root, "GameCompleteScreen", "MISSION COMPLETE");
+  manager.GameFailScreen = &Panel(engine, root, "GameFailScreen", "MISSION FAILED");
+
+  engine::SceneObject& banner = Panel(engine, root, "BossFight", "BONUS MISSION", false);
+  engine::CreateText(engine, "bossFightInfo", banner.transform, UiLayout::Anchored({0.5f, 0.5f}, {0.f, 100.f}, {900.f, 200.f}),
+                     "BEAT THE RIVAL TO THE FINISH", 56.f);
+  GameManager* m = &manager;
+  auto& go = engine::CreateButton(engine, "bossFightBtn", banner.transform,
+                                  UiLayout::Anchored({0.5f, 0.5f}, {0.f, -150.f}, {420.f, 160.f}), "RACE!", kPedalGreen);
+  go.onClick.AddListener(manager.Guarded([m] { m->HideBossFight(); }));
+  manager.BossFight = &banner;
+}
+
+void HudBuilder::Build(engine::Engine& engine, GameManager& manager, VehicleStandardInput& pedal,
+                       const SceneTuning& tuning) {
+  engine::SceneObject& hud = engine::CreateCanvas(engine, "HUD", 0);
+  BuildTopBar(engine, manager, hud.transform);
+  BuildBars(engine, manager, hud.transform, tuning);
+  BuildButtons(engine, manager, pedal, hud.transform);
+  BuildPanels(engine, manager);
+}
+
+}  // namespace game

@@ -1,0 +1,246 @@
+#include "game/mission/GameManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/vehicle/WaypointRoute.h"
+#include "game/mission/DataManager.h"
+#include "game/mission/LevelsData.h"
+#include "game/scenes/GamePlayHarness.h"
+#include "game/vehicles/AiCarPhysics.h"
+#include "game/vehicles/BombLauncher.h"
+#include "platform/device/Vibration.h"
+
+namespace game {
+namespace {
+
+using test::GamePlayHarness;
+
+// Level files 3 and 7 (indexes 2 and 6) are the bonus missions.
+constexpr int kBonusLevel = 2;
+
+auto Progress(int levelIndex, int missionsDone) {
+  return [=](platform::PersistentStore& s) {
+    s.SetInt("CurrentLevelNo", levelIndex);
+    s.SetInt("MissionNoToShow", missionsDone);
+  };
+}
+
+TEST(GameManager, CaptionAndPreStartPanelsFollowMissionsDone) {
+  const struct {
+    int done;
+    const char* caption;
+    bool upgrades;
+    bool garage;
+  } cases[] = {{0, "MISSION 1", false, false},
+               {1, "MISSION 2", true, false},
+               {2, "MISSION 3", true, false},
+               {3, "MISSION 4", true, true}};
+  for (const auto& c : cases) {
+    GamePlayHarness game(Progress(0, c.done));
+    SCOPED_TRACE(c.caption);
+    EXPECT_EQ(game.Manager().levelNoTxt->text, c.caption);
+    EXPECT_EQ(game.Shown("upgradePanel"), c.upgrades);
+    EXPECT_EQ(game.Shown("garageBtn"), c.garage);
+  }
+}
+
+TEST(GameManager, LevelComesFromTheStoredIndexNotTheMissionCounter) {
+  GamePlayHarness game(Progress(0, 10));
+  GameManager& m = game.Manager();
+  EXPECT_EQ(m.CurrentLevel, m.Levels[0]);
+  EXPECT_EQ(m.levelNoTxt->text, "MISSION 11");
+  EXPECT_TRUE(m.CurrentLevel->gameObject.ActiveSelf());
+  EXPECT_FALSE(m.Levels[1]->gameObject.ActiveSelf());
+  const engine::Vec3 spawn = m.CurrentLevel->spawnPoint->transform.Position();
+  EXPECT_NEAR(glm::distance(m.ActiveCar->transform.Position(), spawn), 0.f, 0.5f);
+}
+
+TEST(GameManager, AStoredLevelIndexWithoutALevelPlaysTheFirstInsteadOfCrashing) {
+  GamePlayHarness game(Progress(42, 3));
+  EXPECT_EQ(game.Manager().CurrentLevel, game.Manager().Levels[0]);
+}
+
+TEST(GameManager, FreshInstallDrivesTheFirstCarWithSoundOn) {
+  GamePlayHarness game;
+  GameManager& m = game.Manager();
+  EXPECT_EQ(m.ActiveCar, m.Cars[0]);
+  EXPECT_FLOAT_EQ(m.GameMusic->volume, 0.2f);
+  EXPECT_FLOAT_EQ(m.SoundImpact->volume, 1.f);
+  EXPECT_EQ(m.State(), MissionState::LaidOut);
+}
+
+TEST(GameManager, SoundSettingSetsMusicAndEffectVolumes) {
+  GamePlayHarness game;
+  GameManager& m = game.Manager();
+  const struct {
+    int status;
+    float music;
+    float effects;
+  } cases[] = {{0, 0.f, 0.f}, {1, 0.2f, 1.f}, {7, 0.2f, 1.f}, {0, 0.f, 0.f}, {-1, 0.f, 0.f}};
+  for (const auto& c : cases) {
+    m.CheckSettingForSounds(c.status);
+    EXPECT_FLOAT_EQ(m.GameMusic->volume, c.music) << c.status;
+    EXPECT_FLOAT_EQ(m.SoundImpact->volume, c.effects) << c.status;
+  }
+}
+
+TEST(GameManager, ResetCarPutsTheCarUprightOnTheLevelLineFurtherOn) {
+  GamePlayHarness game;
+  GameManager& m = game.Manager();
+  m.ActiveCar->transform.SetPositionAndRotation({4.2f, 0.5f, 120.f}, engine::math::Euler({0.f, 30.f, 0.f}));
+  m.ResetCar();
+  const engine::Vec3 p = m.ActiveCar->transform.Position();
+  EXPECT_NEAR(p.x, 0.f, 1e-5f);
+  EXPECT_NEAR(p.y, 1.5f, 1e-5f);
+  EXPECT_NEAR(p.z, 123.f, 1e-4f);
+  EXPECT_NEAR(glm::angle(m.ActiveCar->transform.Rotation()), 0.f, 1e-4f);
+}
+
+TEST(GameManager, FirstPressStartsPlayOnceAndLaterPressesOnlyDrive) {
+  GamePlayHarness game;
+  GameManager& m = game.Manager();
+  ASSERT_TRUE(game.Shown("settingBtn"));
+  ASSERT_FALSE(game.Shown("resetBtn"));
+  m.PressPedal();
+  EXPECT_TRUE(m.isGameStart);
+  EXPECT_EQ(m.State(), MissionState::Playing);
+  EXPECT_FALSE(game.Shown("settingBtn"));
+  EXPECT_TRUE(game.Shown("resetBtn"));
+  EXPECT_TRUE(game.Shown("controlBtns"));
+  EXPECT_TRUE(game.Shown("earningCalculate"));
+  EXPECT_FALSE(game.Shown("otherBtns"));
+  EXPECT_FALSE(game.Shown("throughBombBtn")) << "no bomb on an ordinary mission";
+
+  // A second press must not run the start again (it would hide the button once more).
+  m.ReleasePedal();
+  m.settingBtn->SetActive(true);
+  m.PressPedal();
+  EXPECT_TRUE(game.Shown("settingBtn"));
+}
+
+TEST(GameManager, BonusMissionLaysOutTheBannerBarsAndARival) {
+  GamePlayHarness game(Progress(kBonusLevel, 4));
+  GameManager& m = game.Manager();
+  ASSERT_TRUE(m.CurrentLevel->isBonusMission);
+  EXPECT_TRUE(game.Shown("BossFight"));
+  EXPECT_FALSE(game.Shown("allBtnPanel"));
+  EXPECT_TRUE(game.Shown("playerProgression"));
+  EXPECT_TRUE(game.Shown("rivalProgression"));
+  EXPECT_FLOAT_EQ(m.playerProgression->MaxValue(), m.CurrentLevel->levelWayPoint->Length());
+  EXPECT_FLOAT_EQ(m.rivalProgression->MaxValue(), m.CurrentLevel->rivalWayPoint->Length());
+  ASSERT_NE(m.activeRivalCar, nullptr);
+  auto* rival = m.activeRivalCar->GetComponent<AiCarPhysics>();
+  ASSERT_NE(rival, nullptr);
+  EXPECT_FALSE(rival->isStart) << "the rival waits for the first press";
+  EXPECT_EQ(rival->wayPoints, m.CurrentLevel->rivalWayPoint);
+  EXPECT_EQ(rival->currentWayPoint, m.CurrentLevel->rivalWayPoint->Waypoints().front());
+  EXPECT_EQ(m.ActiveCar->GetComponent<BombLauncher>()->target, m.activeRivalCar);
+
+  m.HideBossFight();
+  EXPECT_TRUE(game.Shown("allBtnPanel"));
+  EXPECT_FALSE(game.Shown("BossFight"));
+  m.PressPedal();
+  EXPECT_TRUE(game.Shown("throughBombBtn"));
+  EXPECT_FALSE(game.Shown("earningCalculate")) << "the meter stays hidden on a bonus race";
+  EXPECT_TRUE(rival->isStart);
+}
+
+TEST(GameManager, GarageChangeOnABonusMissionKeepsTheRival) {
+  GamePlayHarness game(Progress(kBonusLevel, 4));
+  GameManager& m = game.Manager();
+  engine::SceneObject* rival = m.activeRivalCar;
+  const engine::Vec3 spawn = m.CurrentLevel->spawnPoint->transform.Position();
+  game.Run(0.5);
+  m.SetCar(1);
+  EXPECT_EQ(m.ActiveCar, m.Cars[1]);
+  EXPECT_TRUE(m.Cars[1]->ActiveSelf());
+  EXPECT_FALSE(m.Cars[0]->ActiveSelf());
+  EXPECT_NEAR(glm::distance(m.ActiveCar->transform.Position(), spawn), 0.f, 1e-4f);
+  EXPECT_EQ(m.activeRivalCar, rival);
+  EXPECT_EQ(game.engine.FindAll(rival->Name(), true).size(), 1u);
+}
+
+TEST(GameManager, EveryBombHitBringsItsOwnRivalBackFiveSecondsLater) {
+  GamePlayHarness game(Progress(kBonusLevel, 4));
+  GameManager& m = game.Manager();
+  m.isAgainInstantiate = true;
+  m.currentWayPointNo = 3;
+  m.progressDistance = 57.f;
+  engine::SceneObject* first = m.activeRivalCar;
+  m.CallForRespawnAiCar();
+  game.Run(2.0);
+  m.CallForRespawnAiCar();
+  game.Run(2.9);
+  EXPECT_EQ(m.activeRivalCar, first) << "nothing before 5 s";
+  game.Run(0.2);
+  engine::SceneObject* second = m.activeRivalCar;
+  ASSERT_NE(second, first);
+  auto* driver = second->GetComponent<AiCarPhysics>();
+  EXPECT_TRUE(driver->isStart) << "a respawned rival drives on at once";
+  EXPECT_EQ(driver->currentPointIndex, 3);
+  EXPECT_EQ(driver->currentWayPoint, m.CurrentLevel->rivalWayPoint->Waypoints()[3]);
+  EXPECT_FLOAT_EQ(driver->progressDistance, 57.f);
+  EXPECT_TRUE(m.throughBombBtn->ActiveSelf());
+  game.Run(1.8);
+  EXPECT_EQ(m.activeRivalCar, second);
+  game.Run(0.3);
+  EXPECT_NE(m.activeRivalCar, second) << "the second hit's respawn follows 5 s after it";
+}
+
+TEST(GameManager, EnvironmentsSwitchGroundPropsSkyAndFog) {
+  GamePlayHarness game;
+  GameManager& m = game.Manager();
+  auto& look = engine::RenderSettings::Of(game.engine);
+  const struct {
+    int env;
+    bool ground;
+    bool city;
+    engine::MaterialPtr sky;
+    engine::Vec4 fog;
+    const std::vector<engine::MaterialPtr>* groundMats;
+  } cases[] = {{2, true, false, m.desertSkyBox, m.desertFog, &m.EnvDesertMat},
+               {1, false, true, m.citySkyBox, m.foresetFog, nullptr},
+               {0, true, false, m.forestSkyBox, m.foresetFog, &m.EnvForestMat}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.env);
+    m.ChangeEnv(c.env);
+    EXPECT_EQ(m.Env->gameObject.ActiveSelf(), c.ground);
+    EXPECT_EQ(m.CityEnv->ActiveSelf(), c.city);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(m.sideProps[static_cast<std::size_t>(i)]->ActiveSelf(), i == c.env) << i;
+    EXPECT_EQ(look.skybox, c.sky);
+    EXPECT_EQ(look.fogColor, c.fog);
+    if (c.groundMats) {
+      EXPECT_EQ(m.Env->sharedMaterials[0], (*c.groundMats)[0]);
+      EXPECT_EQ(m.Env->sharedMaterials[1], (*c.groundMats)[1]);
+    }
+  }
+  EXPECT_FLOAT_EQ(m.directionalLight->intensity, 1.3f) << "only the city sets the sun; leaving it keeps 1.3";
+}
+
+TEST(GameManager, SoundAndVibrationRequestsRespectTheSwitches) {
+  GamePlayHarness game;
+  GameManager& m = game.Manager();
+  const auto clip = engine::ClipLibrary::Of(game.engine).Get("crash");
+  m.PlaySoundClip(clip, 0.4f);
+  EXPECT_FLOAT_EQ(m.SoundImpact->volume, 0.4f);
+  EXPECT_EQ(m.SoundImpact->OneShotsPlaying(), 1);
+  m._dataManager->SetSounds(0);
+  m.PlaySoundClip(clip, 0.9f);
+  EXPECT_FLOAT_EQ(m.SoundImpact->volume, 0.4f) << "sound off: the channel is left alone";
+
+  auto& vibration = game.engine.services.Own(std::make_unique<platform::Vibration>(false));
+  m.Vibrate();
+  m._dataManager->SetVibration(0);
+  m.Vibrate();
+  EXPECT_EQ(vibration.Requests(), (std::vector<int>{5}));
+}
+
+}  // namespace
+}  // namespace game

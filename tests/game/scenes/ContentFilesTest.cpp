@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "game/scenes/ContentLocator.h"
+#include "game/scenes/LevelContent.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ShippedContent() { return ContentLocator::Find(); }
+
+class ScratchContent : public ::testing::Test {
+ protected:
+  ScratchContent() {
+    std::string pattern = (fs::temp_directory_path() / "pedalrush-content-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
+    root_ = pattern;
+    fs::create_directories(root_ / "content" / "levels");
+    fs::copy(ShippedContent() / "levels", root_ / "content" / "levels", fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+    std::ofstream(root_ / "content" / "cars.json") << "{}";
+  }
+  ~ScratchContent() override {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  void WriteLevel(int index, const std::string& text) {
+    std::ofstream(root_ / "content" / "levels" / LevelContent::FileName(index)) << text;
+  }
+  std::string LoadError() {
+    try {
+      LevelContent::LoadAll(root_ / "content");
+    } catch (const ContentError& e) {
+      return e.what();
+    }
+    return "";
+  }
+  fs::path root_;
+};
+
+TEST(ShippedLevels, TenLevelsAlongPlusZWithBonusRivals) {
+  const auto levels = LevelContent::LoadAll(ShippedContent());
+  ASSERT_EQ(levels.size(), 10u);
+  int bonus = 0;
+  for (const LevelSpec& level : levels) {
+    SCOPED_TRACE(level.file);
+    EXPECT_GT(level.route.back().z, level.endField.z) << "the route runs on past the end field";
+    EXPECT_LT(level.spawn.position.z, level.route.front().z);
+    for (const auto& p : level.route) EXPECT_LT(std::abs(p.x), level.roadHalfWidth);
+    if (level.bonus) {
+      ++bonus;
+      EXPECT_GE(level.rivalRoute.size(), 2u);
+    }
+  }
+  EXPECT_GE(bonus, 2);
+}
+
+TEST_F(ScratchContent, BrokenLevelFilesAreNamedWithTheirFault) {
+  const struct {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"{ not json", "levels/level04.json: not valid JSON"},
+      {"[1, 2]", "levels/level04.json: the file must hold one JSON object"},
+      {R"({"name":"x","environment":3})", "levels/level04.json: 'environment' is 3, outside 0..2"},
+      {R"({"name":"x","environment":0,"bonus":false,"roadHalfWidth":7,"spawn":{"position":[0,0]}})",
+       "levels/level04.json: 'spawn.position' must be 3 numbers"},
+      {R"({"name":"x","environment":0,"bonus":false,"roadHalfWidth":7,"spawn":{"position":[0,0,0]},
+           "route":[[0,0,10],[0,0,5]]})",
+       "levels/level04.json: 'route[1]' must lie further along +z"},
+      {R"({"name":"x","environment":0,"bonus":true,"roadHalfWidth":7,"spawn":{"position":[0,0,0]},
+           "route":[[0,0,10],[0,0,50]]})",
+       "levels/level04.json: 'rival' is missing"},
+  };
+  for (const auto& c : cases) {
+    WriteLevel(3, c.text);
+    EXPECT_NE(LoadError().find(c.expected), std::string::npos) << "got: " << LoadError();
+  }
+}
+
+TEST_F(ScratchContent, AMissingLevelFileIsNamed) {
+  fs::remove(root_ / "content" / "levels" / "level10.json");
+  EXPECT_NE(LoadError().find("levels/level10.json: cannot open"), std::string::npos) << LoadError();
+}
+
+TEST_F(ScratchContent, LocatorSearchesUpwardsAndTrustsOnlyAValidSetting) {
+  fs::create_directories(root_ / "build-x" / "src" / "app");
+  EXPECT_EQ(fs::canonical(ContentLocator::FindFrom("", {root_ / "build-x" / "src" / "app"})),
+            fs::canonical(root_ / "content"));
+  EXPECT_EQ(ContentLocator::FindFrom((root_ / "content").string(), {}), root_ / "content");
+  EXPECT_THROW(ContentLocator::FindFrom((root_ / "nowhere").string(), {root_}), ContentError)
+      << "a wrong PEDALRUSH_CONTENT_DIR is reported, not silently replaced";
+  EXPECT_THROW(ContentLocator::FindFrom("", {fs::path("/")}), ContentError);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,67 @@
+// Every shipped level, driven headless the way a player does: one press of the pedal,
+// held, and the assist does the steering.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/vehicle/WaypointRoute.h"
+#include "game/mission/LevelsData.h"
+#include "game/scenes/ContentLocator.h"
+#include "game/scenes/GameContent.h"
+#include "game/scenes/GamePlayHarness.h"
+#include "game/scenes/LevelBuilder.h"
+#include "game/vehicles/AiCarController.h"
+
+namespace game {
+namespace {
+
+// x of the road's centre line at `z`, from the line the road mesh was built on.
+float CentreX(const std::vector<engine::Vec3>& line, float z) {
+  auto after = std::lower_bound(line.begin(), line.end(), z, [](const engine::Vec3& p, float v) { return p.z < v; });
+  if (after == line.begin()) return line.front().x;
+  if (after == line.end()) return line.back().x;
+  const engine::Vec3& a = *(after - 1);
+  const engine::Vec3& b = *after;
+  const float t = b.z > a.z ? (z - a.z) / (b.z - a.z) : 0.f;
+  return a.x + (b.x - a.x) * t;
+}
+
+class LevelDrive : public ::testing::TestWithParam<int> {};
+
+TEST_P(LevelDrive, HeldPedalTakesTheCarToTheRouteEndOnTheRoad) {
+  const int index = GetParam();
+  const GameContent content = GameContent::Load(ContentLocator::Find());
+  const LevelSpec& spec = content.levels[static_cast<std::size_t>(index)];
+  test::GamePlayHarness game([index](platform::PersistentStore& s) { s.SetInt("CurrentLevelNo", index); });
+  GameManager& m = game.Manager();
+  ASSERT_EQ(m.CurrentLevel, m.Levels[static_cast<std::size_t>(index)]);
+  const std::vector<engine::Vec3> line = LevelBuilder::RoadLine(*m.CurrentLevel->levelWayPoint, spec);
+  const auto* assist = m.ActiveCar->GetComponent<AiCarController>();
+  const int last = static_cast<int>(spec.route.size()) - 1;
+
+  if (spec.bonus) m.HideBossFight();
+  game.Run(0.5);  // the car settles on its wheels at the spawn point
+  m.PressPedal();
+  float worst = 0.f;
+  float worstAtZ = 0.f;
+  bool reached = false;
+  for (double t = 0.0; t < 150.0 && !reached; t += test::GamePlayHarness::kFrame) {
+    game.engine.Tick(test::GamePlayHarness::kFrame);
+    const engine::Vec3 p = m.PlayerCarPosition();
+    const float off = std::abs(p.x - CentreX(line, p.z));
+    if (off > worst) {
+      worst = off;
+      worstAtZ = p.z;
+    }
+    reached = assist->currentPointIndex == last && p.z > spec.route.back().z - assist->distanceToUpdatePoint;
+  }
+  EXPECT_TRUE(reached) << spec.file << ": stopped at z " << m.PlayerCarPosition().z << " with guide point "
+                       << assist->currentPointIndex << " of " << last;
+  EXPECT_LT(worst, spec.roadHalfWidth) << spec.file << ": " << worst << " m off the centre at z " << worstAtZ;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelDrive, ::testing::Range(0, 10),
+                         [](const ::testing::TestParamInfo<int>& level) { return "Level" + std::to_string(level.param + 1); });
+
+}  // namespace
+}  // namespace game
