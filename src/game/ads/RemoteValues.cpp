@@ -10,6 +10,7 @@
 #include "game/ads/MaxMediationController.h"
 #include "game/ads/RateUsPrompt.h"
 #include "game/ads/RemoteConfigMerge.h"
+#include "game/analytics/GameAnalytics.h"
 #include "platform/remoteconfig/RemoteConfigClient.h"
 #include "platform/store/PersistentStore.h"
 
@@ -67,7 +68,8 @@ void RemoteValues::FetchRemoteConfiguration() {
 }
 
 void RemoteValues::Start() {
-  // The game-analytics start and its revenue subscription come with the analytics back-ends.
+  GameAnalytics::Initialize();
+  GameAnalytics::SubscribeMaxImpressions();
   if (TestAds) ShowDebugLogs = true;
   Direct_Interstitial_Call = false;
   IsCoreGameplayLoop = false;

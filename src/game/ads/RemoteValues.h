@@ -3,12 +3,14 @@
 // long-lived object beside the two ad adapters, asks the remote-configuration client for
 // the configuration once, and at every completion merges the document into its tree and
 // hands the results on: unit identifiers to the adapters, the interstitial timers, the
-// loading-panel timing and the memory thresholds.
+// loading-panel timing and the memory thresholds. Being the one object every screen can
+// reach, it also carries the analytics event catalogue.
 #include <map>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "game/ads/RemoteValuesLoad.h"
+#include "game/analytics/AnalyticsEventCatalogue.h"
 
 namespace platform {
 struct ConfigResponse;
@@ -20,7 +22,7 @@ namespace game {
 class GoogleAdMobController;
 class MaxMediationController;
 
-class RemoteValues : public engine::Behaviour {
+class RemoteValues : public engine::Behaviour, public AnalyticsEventCatalogue {
  public:
   static inline RemoteValues* Instance = nullptr;
   // The mission code spells the singleton in lower case, like GameManager::instance;

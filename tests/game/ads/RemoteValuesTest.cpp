@@ -1,5 +1,6 @@
 #include "game/ads/RemoteValues.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -12,6 +13,8 @@
 #include "game/ads/GoogleAdMobController.h"
 #include "game/ads/MaxMediationController.h"
 #include "game/ads/RateUsPrompt.h"
+#include "game/analytics/GameAnalytics.h"
+#include "platform/analytics/GameAnalyticsSdk.h"
 #include "platform/device/MemoryInfo.h"
 #include "platform/remoteconfig/RemoteConfigClient.h"
 #include "platform/store/MemoryStore.h"
@@ -46,6 +49,25 @@ class PromptSpy final : public RateUsPrompt {
  public:
   void RateUs() override { ++offers; }
   int offers = 0;
+};
+
+class MockGameAnalytics : public platform::GameAnalyticsSdk {
+ public:
+  MOCK_METHOD(void, Initialize, (), (override));
+  MOCK_METHOD(bool, IsInitialized, (), (const, override));
+  MOCK_METHOD(void, NewDesignEvent, (std::string_view), (override));
+  MOCK_METHOD(void, NewProgressionEvent, (platform::ProgressionStatus, std::string_view), (override));
+  MOCK_METHOD(void, NewProgressionEvent, (platform::ProgressionStatus, std::string_view, std::string_view),
+              (override));
+  MOCK_METHOD(void, NewProgressionEvent, (platform::ProgressionStatus, std::string_view, int), (override));
+  MOCK_METHOD(void, NewResourceEvent,
+              (platform::ResourceFlow, std::string_view, float, std::string_view, std::string_view), (override));
+  MOCK_METHOD(void, NewBusinessEvent, (std::string_view, int, std::string_view, std::string_view, std::string_view),
+              (override));
+  MOCK_METHOD(void, NewAdEvent, (platform::AdAction, platform::AdType, std::string_view, std::string_view),
+              (override));
+  MOCK_METHOD(void, SubscribeMaxImpressions, (), (override));
+  MOCK_METHOD(void, ReportImpression, (const platform::AdImpression&), (override));
 };
 
 class RemoteValuesTest : public testing::Test {
@@ -122,9 +144,17 @@ TEST_F(RemoteValuesTest, InactiveObjectNeverFetches) {
   EXPECT_EQ(client.fetches, 0);
 }
 
-TEST_F(RemoteValuesTest, StartStepSwitchesDebugLogsOnInTestMode) {
+TEST_F(RemoteValuesTest, StartStepStartsGameAnalyticsAndSwitchesDebugLogsOnInTestMode) {
+  testing::StrictMock<MockGameAnalytics> sdk;
+  GameAnalytics::Bind(&sdk);
+  {
+    testing::InSequence order;
+    EXPECT_CALL(sdk, Initialize());
+    EXPECT_CALL(sdk, SubscribeMaxImpressions());
+  }
   auto& values = Build(/*testAds=*/true);
   Frames(1);
+  GameAnalytics::Bind(nullptr);
   EXPECT_TRUE(values.ShowDebugLogs);
 }
 
