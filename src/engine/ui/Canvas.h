@@ -3,7 +3,8 @@
 // (portrait 1080 × 1920); the canvas scales that to the real window, blending between
 // fitting the width and fitting the height so both phone and desktop shapes look right.
 // Canvases draw in ascending `sortingOrder`, and inside one canvas children draw after
-// (above) their parents, siblings in order. A canvas is a root object of the scene.
+// (above) their parents, siblings in order. A canvas may sit under any scene object (a
+// screen's root); one inside another canvas is simply part of the outer canvas.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 

@@ -56,11 +56,11 @@ void RectTransform::ApplyRootLayout(const Vec2& size) {
   WriteLocalPosition(anchoredPosition_);
 }
 
-void RectTransform::RecordScreenRect(float pixelsPerUnit, const UiRect& clip) {
+void RectTransform::RecordScreenRect(const Mat4& worldToScreen, const UiRect& clip) {
   // The corners go through the whole Transform chain, so scales (a pulsing button) and
   // moved parents show on screen and in hit testing alike.
   const UiRect local = LocalRect();
-  const Mat4& toWorld = transform.LocalToWorld();
+  const Mat4 toWorld = worldToScreen * transform.LocalToWorld();
   Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
   for (const Vec2 corner : {local.Min(), local.Max(), Vec2(local.x, local.y + local.height),
                             Vec2(local.x + local.width, local.y)}) {
@@ -68,7 +68,7 @@ void RectTransform::RecordScreenRect(float pixelsPerUnit, const UiRect& clip) {
     lo = glm::min(lo, world);
     hi = glm::max(hi, world);
   }
-  screenRect_ = UiRect::FromMinMax(lo * pixelsPerUnit, hi * pixelsPerUnit);
+  screenRect_ = UiRect::FromMinMax(lo, hi);
   clipRect_ = clip;
   laidOut_ = true;
 }

@@ -51,9 +51,10 @@ class RectTransform : public Behaviour {
   bool IsLaidOut() const { return laidOut_; }
 
   // Layout pass (UiSystem): places the element in a parent of `parentSize` whose pivot is
-  // at `parentPivot`, then records its screen rectangle.
+  // at `parentPivot`, then records its screen rectangle, `worldToScreen` taking world
+  // points to the canvas's screen pixels.
   void ApplyLayout(const Vec2& parentSize, const Vec2& parentPivot);
-  void RecordScreenRect(float pixelsPerUnit, const UiRect& clip);
+  void RecordScreenRect(const Mat4& worldToScreen, const UiRect& clip);
   /// Lays a canvas out as the root: `size` canvas units with its lower-left corner at 0.
   void ApplyRootLayout(const Vec2& size);
 

@@ -33,12 +33,19 @@ std::vector<Canvas*> UiSystem::Canvases() const {
   std::vector<Canvas*> roots;
   for (const auto& ref : canvases_) {
     Canvas* c = ref.Get();
-    // A canvas under another object is laid out as part of that object's canvas.
-    if (c && c->IsActiveAndEnabled() && !c->transform.Parent()) roots.push_back(c);
+    if (c && c->IsActiveAndEnabled() && IsRootCanvas(*c)) roots.push_back(c);
   }
   // Stable: canvases of the same order draw in the order they were enabled.
   std::ranges::stable_sort(roots, {}, [](const Canvas* c) { return c->sortingOrder; });
   return roots;
+}
+
+bool UiSystem::IsRootCanvas(const Canvas& canvas) {
+  // A canvas inside another canvas is laid out as part of the outer one.
+  for (const Transform* t = canvas.transform.Parent(); t; t = t->Parent()) {
+    if (t->Owner().GetComponent<Canvas>()) return false;
+  }
+  return true;
 }
 
 void UiSystem::UpdateLayout() {
@@ -46,15 +53,21 @@ void UiSystem::UpdateLayout() {
   for (Canvas* canvas : Canvases()) {
     canvas->ApplyScreen(screenSize_);
     RectTransform& root = canvas->Rect();
-    const float ppu = canvas->ScaleFactor();
-    root.RecordScreenRect(ppu, UiRect::Unbounded());
-    PlaceGraphics(root, ppu, canvas->sortingOrder, false);
-    LayoutChildren(canvas->transform, root.Size(), root.pivot, ppu, canvas->sortingOrder, UiRect::Unbounded(), false);
+    CanvasPass pass;
+    pass.pixelsPerUnit = canvas->ScaleFactor();
+    pass.sortingOrder = canvas->sortingOrder;
+    // Screen pixels count from the canvas's lower-left corner, wherever the canvas object
+    // itself sits in the world.
+    const Vec3 corner(root.Size() * root.pivot, 0.f);
+    pass.worldToScreen = glm::scale(Mat4(1.f), Vec3(pass.pixelsPerUnit, pass.pixelsPerUnit, 1.f)) *
+                         glm::translate(Mat4(1.f), corner) * canvas->transform.WorldToLocal();
+    root.RecordScreenRect(pass.worldToScreen, UiRect::Unbounded());
+    PlaceGraphics(root, pass, false);
+    LayoutChildren(canvas->transform, ParentFrame{root.Size(), root.pivot}, pass);
   }
 }
 
-void UiSystem::LayoutChildren(Transform& parent, const Vec2& parentSize, const Vec2& parentPivot, float pixelsPerUnit,
-                              int sortingOrder, const UiRect& clip, bool clipped) {
+void UiSystem::LayoutChildren(Transform& parent, const ParentFrame& frame, const CanvasPass& pass) {
   // Indexes, not iterators: nothing here changes the hierarchy, but stay safe anyway.
   for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
     Transform& child = parent.GetChild(i);
@@ -63,25 +76,24 @@ void UiSystem::LayoutChildren(Transform& parent, const Vec2& parentSize, const V
     RectTransform* rect = RectOf(object);
     if (!rect) {
       // Not a UI element: its children lay out against the same parent.
-      LayoutChildren(child, parentSize, parentPivot, pixelsPerUnit, sortingOrder, clip, clipped);
+      LayoutChildren(child, frame, pass);
       continue;
     }
-    rect->ApplyLayout(parentSize, parentPivot);
-    rect->RecordScreenRect(pixelsPerUnit, clip);
-    PlaceGraphics(*rect, pixelsPerUnit, sortingOrder, clipped);
-    UiRect childClip = clip;
-    bool childClipped = clipped;
+    rect->ApplyLayout(frame.size, frame.pivot);
+    rect->RecordScreenRect(pass.worldToScreen, frame.clip);
+    PlaceGraphics(*rect, pass, frame.clipped);
+    ParentFrame inner{rect->Size(), rect->pivot, frame.clip, frame.clipped};
     if (const RectMask* mask = rect->Mask(); mask && mask->IsActiveAndEnabled()) {
-      childClip = clip.Intersect(rect->ScreenRect());
-      childClipped = true;
+      inner.clip = frame.clip.Intersect(rect->ScreenRect());
+      inner.clipped = true;
     }
-    LayoutChildren(child, rect->Size(), rect->pivot, pixelsPerUnit, sortingOrder, childClip, childClipped);
+    LayoutChildren(child, inner, pass);
   }
 }
 
-void UiSystem::PlaceGraphics(const RectTransform& rect, float pixelsPerUnit, int sortingOrder, bool clipped) {
+void UiSystem::PlaceGraphics(const RectTransform& rect, const CanvasPass& pass, bool clipped) {
   for (Graphic* g : rect.Graphics()) {
-    if (g->IsActiveAndEnabled()) placed_.push_back({g, &rect, pixelsPerUnit, sortingOrder, clipped});
+    if (g->IsActiveAndEnabled()) placed_.push_back({g, &rect, pass.pixelsPerUnit, pass.sortingOrder, clipped});
   }
 }
 

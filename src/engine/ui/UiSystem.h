@@ -95,9 +95,22 @@ class UiSystem {
     Vec2 lastPosition{0.f};
     bool dragging = false;
   };
-  void LayoutChildren(Transform& parent, const Vec2& parentSize, const Vec2& parentPivot, float pixelsPerUnit,
-                      int sortingOrder, const UiRect& clip, bool clipped);
-  void PlaceGraphics(const RectTransform& rect, float pixelsPerUnit, int sortingOrder, bool clipped);
+  // What every element of one canvas shares during a layout pass.
+  struct CanvasPass {
+    Mat4 worldToScreen{1.f};
+    float pixelsPerUnit = 1.f;
+    int sortingOrder = 0;
+  };
+  // The parent an element is laid out in, and the masks above it.
+  struct ParentFrame {
+    Vec2 size{0.f};
+    Vec2 pivot{0.5f};
+    UiRect clip = UiRect::Unbounded();
+    bool clipped = false;
+  };
+  void LayoutChildren(Transform& parent, const ParentFrame& frame, const CanvasPass& pass);
+  void PlaceGraphics(const RectTransform& rect, const CanvasPass& pass, bool clipped);
+  static bool IsRootCanvas(const Canvas& canvas);
   PointerEvent MakeEvent(int pointerId, const Session& session, const Vec2& position) const;
 
   Engine& engine_;

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTweens.h"
 
 namespace engine {
 namespace {
@@ -87,6 +91,38 @@ TEST(Layout, AnchoredPositionAndTransformAreOneValue) {
   Ui(engine).UpdateLayout();
   EXPECT_NEAR(burst.AnchoredPosition().y, 150.f, 0.01f) << "a new screen keeps the authored offset";
   EXPECT_NEAR(burst.ScreenRect().Center().y, (1920.f + 150.f) * 0.5f, 0.01f);
+}
+
+TEST(Layout, CanvasUnderAMovedSceneObjectStillFillsTheScreen) {
+  Engine engine;
+  SceneObject& screens = engine.CreateObject("GameCompleteScreen");
+  screens.transform.SetLocalPosition({30.f, -7.f, 12.f});
+  SceneObject& canvas = CreateCanvas(engine, "Canvas");
+  canvas.transform.SetParent(&screens.transform, false);
+  RectTransform& ok = CreateUiObject(engine, "noThanksBtn", canvas.transform, UiLayout::Anchored({0.5f, 0.f}, {0.f, 200.f}, {300.f, 100.f}));
+  Ui(engine).UpdateLayout();
+  ExpectRect(ok.ScreenRect(), {390.f, 150.f, 300.f, 100.f}, "button on a parented canvas");
+
+  // A canvas nested in another one is laid out as part of it, not as a second screen.
+  SceneObject& inner = CreateCanvas(engine, "Inner", 5);
+  inner.transform.SetParent(&ok.transform, false);
+  EXPECT_EQ(Ui(engine).Canvases().size(), 1u);
+}
+
+TEST(Layout, MoveAnimationOvershootsAndSettles) {
+  Engine engine;
+  SceneObject& canvas = CreateCanvas(engine, "Result");
+  RectTransform& card = CreateUiObject(engine, "card", canvas.transform, {});
+  card.SetAnchoredPosition({0.f, 0.f});
+  TweenAnchoredPosition(card, {0.f, 150.f}, 0.5f).SetEase(Ease::OutBack);
+  float highest = 0.f;
+  for (int frame = 0; frame < 40; ++frame) {
+    engine.Tick(0.02);
+    highest = std::max(highest, card.AnchoredPosition().y);
+  }
+  EXPECT_GT(highest, 150.5f) << "out-back goes a little past the end";
+  EXPECT_FLOAT_EQ(card.AnchoredPosition().y, 150.f);
+  EXPECT_FLOAT_EQ(card.AnchoredPosition().x, 0.f);
 }
 
 }  // namespace
