@@ -24,6 +24,7 @@
 
 class btDiscreteDynamicsWorld;
 class btCollisionObject;
+class btCollisionShape;
 
 namespace engine {
 
@@ -130,6 +131,9 @@ class PhysicsWorld {
   std::vector<Rigidbody*> bodies_;
   std::vector<Collider*> colliders_;
   std::vector<ConfigurableJoint*> joints_;
+  // Shapes a body still points at after their collider let go; freed once every body
+  // was rebuilt in the next sync.
+  std::vector<std::unique_ptr<btCollisionShape>> retiredShapes_;
   struct Listener {
     int id;
     std::function<void()> fn;

@@ -199,8 +199,10 @@ void Rigidbody::ApplyMode() {
     body_->forceActivationState(DISABLE_DEACTIVATION);
   } else {
     btVector3 inertia(0, 0, 0);
-    if (compound_ && compound_->getNumChildShapes() > 0) {
-      compound_->calculateLocalInertia(mass_, inertia);
+    const btCollisionShape* shape = body_->getCollisionShape();
+    const bool empty = !shape || (shape == compound_.get() && compound_->getNumChildShapes() == 0);
+    if (!empty) {
+      shape->calculateLocalInertia(mass_, inertia);
     } else {
       // No shape yet: a half-metre ball's inertia keeps the body turnable.
       const float i = 0.4f * mass_ * 0.25f;

@@ -1,6 +1,7 @@
 // Keeping Bullet's objects in step with our components: registration, building bodies
 // and colliders, pushing transforms that game code moved, and writing poses back.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
@@ -59,6 +60,9 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     c->attachedBody_ = nullptr;
     c->needsRebuild_ = true;
   }
+  // The body is out of the world: point it at its (now empty) compound, so that no
+  // collider's shape is left under it.
+  if (body.body_ && body.compound_) body.body_->setCollisionShape(body.compound_.get());
   body.colliders_.clear();
   body.registered_ = false;
   std::erase(bodies_, &body);
@@ -87,6 +91,7 @@ void PhysicsWorld::Sync() {
   structureChanged_ = false;
   SyncBodies();
   SyncJoints();
+  retiredShapes_.clear();
 }
 
 void PhysicsWorld::SyncColliders() {
@@ -176,8 +181,12 @@ void PhysicsWorld::DetachCollider(Collider& c) {
     auto& list = body->colliders_;
     if (std::find(list.begin(), list.end(), &c) != list.end()) {
       std::erase(list, &c);
-      // Out of the compound now, so the shape may be freed before the next rebuild.
+      // Out of the compound now, so the shape may be freed before the next rebuild; a
+      // body that uses the shape itself keeps it until then.
       if (body->compound_ && c.shape_) body->compound_->removeChildShape(c.shape_.get());
+      if (body->body_ && c.shape_ && body->body_->getCollisionShape() == c.shape_.get()) {
+        retiredShapes_.push_back(std::move(c.shape_));
+      }
       body->needsRebuild_ = true;
     }
   }
@@ -222,8 +231,15 @@ void PhysicsWorld::RebuildCompound(Rigidbody& b) {
     const Vec3 pos = c->transform.Position() + rot * (c->center * c->transform.LossyScale());
     compound.addChildShape(bt::Pose(toBody * (pos - bodyPos) - b.centerOfMass_, toBody * rot), c->shape_.get());
   }
+  // A body of one shape sitting at its centre of mass (a loose box) uses that shape
+  // itself: Bullet's compound path costs a good part of a step in a crowded level.
+  btCollisionShape* shape = &compound;
+  if (compound.getNumChildShapes() == 1) {
+    const btTransform& child = compound.getChildTransform(0);
+    if (child.getOrigin().length2() < 1e-12f && std::fabs(child.getRotation().getW()) > 0.999999f) shape = compound.getChildShape(0);
+  }
   if (fresh) {
-    btRigidBody::btRigidBodyConstructionInfo info(b.mass_, nullptr, &compound);
+    btRigidBody::btRigidBodyConstructionInfo info(b.mass_, nullptr, shape);
     // Bullet's default sleep thresholds would freeze a slowly rolling body mid-roll.
     info.m_linearSleepingThreshold = 0.05f;
     info.m_angularSleepingThreshold = 0.05f;
@@ -231,7 +247,7 @@ void PhysicsWorld::RebuildCompound(Rigidbody& b) {
     b.body_->setUserPointer(&b);
     b.body_->setUserIndex(bt::kBodyObject);
   } else {
-    b.body_->setCollisionShape(&compound);
+    b.body_->setCollisionShape(shape);
   }
   if (!b.colliders_.empty()) {
     b.body_->setFriction(b.colliders_.front()->friction);
