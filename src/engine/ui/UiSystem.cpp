@@ -12,9 +12,13 @@
 
 namespace engine {
 
-UiSystem::UiSystem(Engine& engine) : engine_(engine) {}
+UiSystem::UiSystem(Engine& engine) : engine_(engine) {
+  // Laid out once a frame, window or not, so positions read by game code and scripts are
+  // the same with and without a renderer.
+  hookId_ = engine_.AddHook(Phase::Render, [this] { UpdateLayout(); });
+}
 
-UiSystem::~UiSystem() = default;
+UiSystem::~UiSystem() { engine_.RemoveHook(hookId_); }
 
 void UiSystem::SetScreenSize(const Vec2& pixels) {
   if (pixels.x > 0.f && pixels.y > 0.f) screenSize_ = pixels;

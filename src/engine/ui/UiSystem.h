@@ -114,6 +114,7 @@ class UiSystem {
   PointerEvent MakeEvent(int pointerId, const Session& session, const Vec2& position) const;
 
   Engine& engine_;
+  int hookId_ = 0;
   Vec2 screenSize_ = kDefaultScreenSize;
   std::vector<WeakRef<Canvas>> canvases_;
   std::vector<Placed> placed_;  // draw order of the last layout

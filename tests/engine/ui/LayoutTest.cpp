@@ -109,6 +109,21 @@ TEST(Layout, CanvasUnderAMovedSceneObjectStillFillsTheScreen) {
   EXPECT_EQ(Ui(engine).Canvases().size(), 1u);
 }
 
+TEST(Layout, EveryFrameLaysOutWithoutARenderer) {
+  // Headless runs have no renderer asking for a draw list; sizes and positions that game
+  // code reads must still be those of the current screen.
+  Engine engine;
+  SceneObject& canvas = CreateCanvas(engine, "HUD");
+  RectTransform& panel = CreateUiObject(engine, "upgradePanel", canvas.transform, UiLayout::Stretch({40.f, 0.f}, {40.f, 0.f}));
+  RectTransform& badge = CreateUiObject(engine, "badge", panel.transform, UiLayout::Anchored({1.f, 1.f}, {}, {50.f, 50.f}));
+  engine.Tick(0.02);
+  EXPECT_EQ(panel.Size(), Vec2(1000.f, 1920.f));
+  EXPECT_NEAR(badge.transform.Position().x, 1040.f, 0.01f);
+  Ui(engine).SetScreenSize({1920.f, 1080.f});
+  engine.Tick(0.02);
+  EXPECT_EQ(panel.Size(), Vec2(1840.f, 1080.f));
+}
+
 TEST(Layout, MoveAnimationOvershootsAndSettles) {
   Engine engine;
   SceneObject& canvas = CreateCanvas(engine, "Result");
