@@ -2,7 +2,8 @@
 // Holds this object's body to another body (or to the world) with six motions, three
 // linear and three angular along the body's own axes, each locked, limited or free.
 // Every field may be changed at run time; the world applies the change at the next step.
-// Removing the component (Engine::Destroy(joint)) frees the body.
+// Switching the component off frees the body at once; Engine::Destroy(joint) frees it at
+// the end of the frame.
 //
 //   auto& j = door.AddComponent<ConfigurableJoint>();
 //   j.connectedBody = &carBody;

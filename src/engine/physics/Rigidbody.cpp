@@ -40,12 +40,18 @@ void Rigidbody::SetMass(float kg) {
 
 void Rigidbody::SetDrag(float perSecond) {
   drag_ = std::max(0.f, perSecond);
-  if (body_) ApplyMode();
+  ApplyDamping();
 }
 
 void Rigidbody::SetAngularDrag(float perSecond) {
   angularDrag_ = std::max(0.f, perSecond);
-  if (body_) ApplyMode();
+  ApplyDamping();
+}
+
+void Rigidbody::ApplyDamping() {
+  if (!body_) return;
+  const float step = world_ && world_->DampingStep() > 0.f ? world_->DampingStep() : engine().time.fixedDeltaTime;
+  body_->setDamping(bt::DragToBulletDamping(drag_, step), bt::DragToBulletDamping(angularDrag_, step));
 }
 
 void Rigidbody::SetUseGravity(bool on) {
@@ -68,7 +74,7 @@ void Rigidbody::SetKinematic(bool on) {
     body_->setAngularVelocity(btVector3(0, 0, 0));
   }
   ApplyMode();
-  PushTransformToBody();
+  PushTransformToBody(true);
   if (wasIn) world_->AddToWorld(*this);
   Activate();
 }
@@ -190,8 +196,7 @@ void Rigidbody::Activate() const {
 }
 
 void Rigidbody::ApplyMode() {
-  const float step = world_ && world_->DampingStep() > 0.f ? world_->DampingStep() : engine().time.fixedDeltaTime;
-  body_->setDamping(bt::DragToBulletDamping(drag_, step), bt::DragToBulletDamping(angularDrag_, step));
+  ApplyDamping();
   int flags = body_->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   if (kinematic_) {
     body_->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -228,11 +233,11 @@ void Rigidbody::ApplyMode() {
   body_->setUserIndex3(kinematic_ ? bt::kKinematic : 0);
 }
 
-void Rigidbody::PushTransformToBody() {
+void Rigidbody::PushTransformToBody(bool snap) {
   const Quat rot = transform.Rotation();
   const btTransform pose = bt::Pose(transform.Position() + rot * centerOfMass_, rot);
   body_->setWorldTransform(pose);
-  if (!kinematic_) body_->setInterpolationWorldTransform(pose);
+  if (!kinematic_ || snap) body_->setInterpolationWorldTransform(pose);
   syncedVersion_ = transform.Version();
 }
 

@@ -108,9 +108,13 @@ class Rigidbody : public Behaviour {
 
   /// Re-applies mass, gravity, kinematic and sleep settings to the Bullet body.
   void ApplyMode();
+  /// Drag changes often (the game sets it every frame): it touches only the damping.
+  void ApplyDamping();
   void Activate() const;
-  /// Bullet's body sits at the centre of mass; these convert to and from the object pose.
-  void PushTransformToBody();
+  /// Moves the Bullet body (which sits at the centre of mass) to the object's pose. A
+  /// kinematic body moved without `snap` gets the velocity of that move, so it pushes what
+  /// it sweeps; snapping (placing, switching modes) gives it none.
+  void PushTransformToBody(bool snap = false);
 
   PhysicsWorld* world_ = nullptr;
   std::unique_ptr<btRigidBody> body_;

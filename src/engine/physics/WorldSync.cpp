@@ -98,6 +98,7 @@ void PhysicsWorld::SyncColliders() {
   for (Collider* c : colliders_) {
     Rigidbody* owner = c->attachedBody_;
     if (structureChanged_ || c->needsRebuild_ || c->builtParent_ != c->transform.Parent()) {
+      if (c->builtParent_ != c->transform.Parent()) bodiesNeedSorting_ = true;
       owner = OwnerBody(*c);
       if (owner != c->attachedBody_) c->needsRebuild_ = true;
     }
@@ -255,7 +256,7 @@ void PhysicsWorld::RebuildCompound(Rigidbody& b) {
   }
   b.needsRebuild_ = false;
   b.ApplyMode();
-  b.PushTransformToBody();
+  b.PushTransformToBody(true);
   if (fresh) {
     b.body_->setLinearVelocity(bt::ToBt(b.pendingVelocity_));
     b.body_->setAngularVelocity(bt::ToBt(b.pendingAngularVelocity_));

@@ -180,5 +180,48 @@ TEST(RigidbodyTest, DisabledColliderLetsTheBodyFallThrough) {
   EXPECT_LT(box.transform.Position().y, -1.f);
 }
 
+TEST(RigidbodyTest, BodiesComeAndGoWithTheirObjects) {
+  PhysicsScene s;
+  s.Ground();
+  Rigidbody& shelf = s.Box("shelf", {0.f, 2.f, 0.f});
+  shelf.SetKinematic(true);
+  Rigidbody& box = s.Box("box", {0.f, 3.f, 0.f});
+  s.Seconds(1.f);
+  ASSERT_NEAR(box.transform.Position().y, 3.f, 0.05f);
+  // Hidden, the shelf is out of the world; shown again, it is back where it was.
+  shelf.gameObject.SetActive(false);
+  s.Seconds(0.3f);
+  EXPECT_LT(box.transform.Position().y, 2.8f);
+  box.transform.SetPosition({0.f, 3.f, 0.f});
+  box.SetVelocity(Vec3(0.f));
+  shelf.gameObject.SetActive(true);
+  s.Seconds(1.f);
+  EXPECT_NEAR(box.transform.Position().y, 3.f, 0.05f);
+  // Destroyed, it is gone for good.
+  s.engine.Destroy(shelf.gameObject);
+  s.Seconds(1.5f);
+  EXPECT_NEAR(box.transform.Position().y, 0.5f, 0.05f);
+}
+
+TEST(RigidbodyTest, BodyOnAMovingBodyIsNotDraggedTwice) {
+  // A loose part hangs off a car: its own body, a child of the car's object.
+  PhysicsScene s;
+  Rigidbody& car = s.Floating("car", 100.f);
+  car.gameObject.AddComponent<BoxCollider>();
+  SceneObject& partObject = s.engine.CreateObject("part", &car.transform);
+  partObject.transform.SetLocalPosition({0.f, 3.f, 0.f});
+  auto& part = partObject.AddComponent<Rigidbody>();
+  part.SetUseGravity(false);
+  partObject.AddComponent<SphereCollider>().radius = 0.3f;
+  s.Step();
+  car.SetVelocity({0.f, 0.f, 5.f});
+  s.Seconds(1.f);
+  // The car moved 5 m; the part, moved by nothing, stays where the world put it.
+  EXPECT_NEAR(car.transform.Position().z, 5.f, 0.05f);
+  EXPECT_NEAR(partObject.transform.Position().z, 0.f, 1e-3f);
+  EXPECT_NEAR(partObject.transform.Position().y, 3.f, 1e-3f);
+  ASSERT_EQ(car.Colliders().size(), 1u);  // the part's collider is the part's own
+}
+
 }  // namespace
 }  // namespace engine
