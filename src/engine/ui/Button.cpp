@@ -29,9 +29,11 @@ bool Button::ReleaseBy(int holder, bool click) {
   const auto it = std::ranges::find(holders_, holder);
   if (it == holders_.end()) return false;
   holders_.erase(it);
-  if (!holders_.empty()) return true;
-  RefreshTint();
-  onRelease.Invoke();
+  if (holders_.empty()) {
+    RefreshTint();
+    onRelease.Invoke();
+  }
+  // Every finger that lifts over the button taps it, even while another still holds it.
   // The release listener may have made the button unusable (a one-shot pay-out button):
   // then the tap is spent.
   if (click && IsUsable()) onClick.Invoke();

@@ -3,6 +3,7 @@
 // control such as the race pedal listens to the press and the release instead. Each
 // press is answered by exactly one release, however many fingers or keys hold the button
 // at once, except when the button goes inactive mid-hold: then it simply forgets the hold.
+// Each finger or key that lets go over a usable button clicks it.
 //
 //   pedal.onPress.AddListener([&] { input.OnRaceDown(); });
 //   pedal.onRelease.AddListener([&] { input.OnRaceUp(); });
@@ -23,7 +24,8 @@ class Button : public Selectable {
   UiEvent<> onPress;
   UiEvent<> onRelease;
 
-  /// A whole tap; false (and nothing happens) when the button is unusable.
+  /// A whole tap: press (unless already held), release, click; false (and nothing
+  /// happens) when the button is unusable.
   bool Click();
   /// Puts a scripted finger down; false when unusable or already held by the script.
   bool Press();

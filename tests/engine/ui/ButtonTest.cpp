@@ -93,7 +93,8 @@ TEST_F(ButtonScreen, HeldButtonPressesAndReleasesInPairs) {
   EXPECT_TRUE(over.IsPressed());
   EXPECT_TRUE(over.Release());
   EXPECT_FALSE(over.Release()) << "nothing left to release";
-  EXPECT_EQ(heard, (Strings{"over press", "over release", "over click"}));
+  EXPECT_EQ(heard, (Strings{"over press", "over click", "over release", "over click"}))
+      << "each lift over the button taps it; only the last one releases it";
 }
 
 TEST_F(ButtonScreen, UnusableWhileHeldStillLiftsButDoesNotClick) {
