@@ -75,7 +75,7 @@ Touch* Input::FindTouch(int fingerId) {
 }
 
 void Input::InjectTouchDown(int fingerId, const Vec2& position) {
-  if (FindTouch(fingerId)) InjectTouchUp(fingerId, position);  // its lift was lost
+  if (FindTouch(fingerId)) InjectTouchCancel(fingerId);  // its lift was lost: no tap
   touches_.push_back({fingerId, position, Vec2(0.f), TouchPhase::Began});
   // Phones have no mouse: mouse button 0 follows the first finger, so behaviours that ask
   // for "the pointer held down" work the same on both.

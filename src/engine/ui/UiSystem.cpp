@@ -173,7 +173,8 @@ PointerEvent UiSystem::MakeEvent(int pointerId, const Session& session, const Ve
 }
 
 void UiSystem::PointerDown(int pointerId, const Vec2& screenPos) {
-  if (pointers_.contains(pointerId)) PointerUp(pointerId, screenPos);  // the up was lost
+  // The up was lost: end the old press without a tap, since nobody knows where it lifted.
+  if (pointers_.contains(pointerId)) PointerCancel(pointerId);
   Graphic* hit = Raycast(screenPos);
   Session session;
   session.press = PressTarget(hit);
@@ -196,17 +197,18 @@ void UiSystem::PointerMove(int pointerId, const Vec2& screenPos) {
   Session& s = it->second;
   const PointerEvent event = MakeEvent(pointerId, s, screenPos);
   s.lastPosition = screenPos;
-  PointerHandler* drag = s.drag.Get();
-  if (!drag) return;
+  const WeakRef<PointerHandler> drag = s.drag;
+  if (!drag.Get()) return;
   if (!s.dragging) {
     if (glm::length(screenPos - s.pressPosition) < kDragThreshold) return;
+    // From here on the session is not touched again: the handlers may end it.
     s.dragging = true;
-    PointerHandler* press = s.press.Get();
+    const WeakRef<PointerHandler> press = s.press;
     s.press = nullptr;
-    if (press && press != drag) press->OnPressCancelled(event);
-    if (PointerHandler* d = s.drag.Get()) d->OnBeginDrag(event);
+    if (press.Get() && press.Get() != drag.Get()) press->OnPressCancelled(event);
+    if (drag.Get()) drag->OnBeginDrag(event);
   }
-  if (PointerHandler* d = s.drag.Get()) d->OnDrag(event);
+  if (drag.Get()) drag->OnDrag(event);
 }
 
 void UiSystem::PointerUp(int pointerId, const Vec2& screenPos) {
