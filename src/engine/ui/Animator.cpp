@@ -84,6 +84,10 @@ void Animator::OnEnable() {
   if (!defaultClip.empty()) Play(defaultClip);
 }
 
+void Animator::Start() {
+  if (!playing_ && !defaultClip.empty()) Play(defaultClip);
+}
+
 void Animator::Update() {
   const Time& t = engine().time;
   Advance(updateMode == AnimatorUpdateMode::Normal ? t.deltaTime : t.unscaledDeltaTime);

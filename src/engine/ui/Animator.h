@@ -58,6 +58,8 @@ class Animator : public Behaviour {
   void Advance(float seconds);
 
   void OnEnable() override;
+  /// Starts the default clip when it was set only after the component was enabled.
+  void Start() override;
   void Update() override;
 
  private:

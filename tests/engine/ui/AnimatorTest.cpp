@@ -87,6 +87,14 @@ TEST_F(RewardBar, ShownScreenPlaysTheDefaultClipFromTheStart) {
   EXPECT_TRUE(animator->IsPlaying()) << "an unknown clip leaves the current one running";
 }
 
+TEST_F(RewardBar, DefaultClipSetAfterTheComponentWasAddedStillPlays) {
+  animator->defaultClip = "RewardBar";  // the fixture added the component on a shown object
+  engine.Tick(0.02);
+  engine.Tick(0.02);
+  EXPECT_TRUE(animator->IsPlaying());
+  EXPECT_EQ(factors, (std::vector<int>{2}));
+}
+
 TEST(AnimatorCurves, DriveFillAmountsAndStopAtTheEndOfAOneShotClip) {
   Engine engine;
   SceneObject& canvas = CreateCanvas(engine, "Result");
