@@ -86,14 +86,12 @@ HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>* abort)
     response.error = "could not start a transfer";
     return response;
   }
-  std::unique_ptr<curl_slist, ListDeleter> headers;
+  curl_slist* list = nullptr;
   for (const auto& [name, value] : request.headers) {
     const std::string line = name + ": " + value;
-    curl_slist* grown = curl_slist_append(headers.get(), line.c_str());
-    if (!grown) break;
-    (void)headers.release();
-    headers.reset(grown);
+    if (curl_slist* grown = curl_slist_append(list, line.c_str())) list = grown;
   }
+  std::unique_ptr<curl_slist, ListDeleter> headers(list);
   Transfer transfer;
   transfer.maxBody = request.maxBodyBytes;
   transfer.abort = abort;
@@ -104,9 +102,6 @@ HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>* abort)
     // A partial answer is no answer: callers must not mistake a cut-off body for data.
     response.error = transfer.tooLong ? "the answer is longer than " + std::to_string(request.maxBodyBytes) + " bytes"
                                       : std::string(curl_easy_strerror(code));
-    if (code == CURLE_COULDNT_CONNECT || code == CURLE_OPERATION_TIMEDOUT || code == CURLE_COULDNT_RESOLVE_HOST ||
-        code == CURLE_ABORTED_BY_CALLBACK)
-      response.status = 0;
     return response;
   }
   response.body = std::move(transfer.body);
