@@ -9,6 +9,8 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlInputBackend.h"
 #include "engine/render/GlesRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderShowcase.h"
@@ -57,17 +59,6 @@ bool InstallRenderer(engine::Engine& engine, engine::Window& window) {
   }
 }
 
-// Drains SDL's queue; false once the player asked to quit.
-bool PumpEvents() {
-  SDL_Event event;
-  bool running = true;
-  while (SDL_PollEvent(&event)) {
-    if (event.type == SDL_QUIT) running = false;
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) running = false;
-  }
-  return running;
-}
-
 // The window smoke run photographs the renderer's showcase instead of the game's first
 // scene (PEDALRUSH_WINDOW_SCENE=RenderShowcase), so it checks every drawing path even
 // while a screen of the game is plain.
@@ -82,13 +73,15 @@ void Boot(GameSession& session) {
   engine.LoadSceneImmediate("RenderShowcase");
 }
 
-void MaybeScreenshot(const AppOptions& options, long frame, engine::Renderer& renderer) {
-  if (options.screenshot.empty() || frame != options.screenshotFrame) return;
-  if (renderer.SaveScreenshot(options.screenshot)) {
-    engine::log::Info("screenshot saved to " + options.screenshot);
-  } else {
+// Saves the frame just drawn when it is the one asked for; false when saving failed.
+bool MaybeScreenshot(const AppOptions& options, long frame, engine::Renderer& renderer) {
+  if (options.screenshot.empty() || frame != options.screenshotFrame) return true;
+  if (!renderer.SaveScreenshot(options.screenshot)) {
     engine::log::Error("could not save the screenshot to " + options.screenshot);
+    return false;
   }
+  engine::log::Info("screenshot saved to " + options.screenshot);
+  return true;
 }
 
 }  // namespace
@@ -106,20 +99,25 @@ int RunWindow(GameSession& session) {
     return RunFramesHeadless(session);
   }
   UseRealDevices(engine);
+  // Input first: it tells the UI the window's size before the first scene lays out.
+  engine::SdlInputBackend input(engine, static_cast<SDL_Window*>(window->NativeHandle()));
   Boot(session);
 
   auto& renderer = *engine::Renderer::Of(engine);
+  int exitCode = 0;
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-  int exitCode = 0;
-  for (long frame = 1; PumpEvents(); ++frame) {
+  for (long frame = 1;; ++frame) {
+    input.Pump();
+    if (engine::Input::Of(engine).QuitRequested()) break;
     const Uint64 now = SDL_GetPerformanceCounter();
     const double dt = std::min(kLongestFrame, static_cast<double>(now - last) / ticksPerSecond);
     last = now;
     // A screenshot run steps at the fixed frame length, so the same frame shows the same scene.
     engine.Tick(options.screenshot.empty() ? dt : options.frameDt);
-    MaybeScreenshot(options, frame, renderer);
+    if (!MaybeScreenshot(options, frame, renderer)) exitCode = 1;
     window->SwapBuffers();
+    // A screenshot run ends once its picture is taken, unless --frames asks for more.
     if (!options.screenshot.empty() && frame >= options.screenshotFrame && !options.frames) break;
     if (options.frames && frame >= *options.frames) break;
   }

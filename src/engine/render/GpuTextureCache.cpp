@@ -41,11 +41,6 @@ void GpuTextureCache::Bind(const TexturePtr& texture) {
   }
 }
 
-void GpuTextureCache::BindRaw(unsigned glTexture) {
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, glTexture);
-}
-
 void GpuTextureCache::DropUnused() {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.texture.expired()) {

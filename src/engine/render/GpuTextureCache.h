@@ -18,8 +18,6 @@ class GpuTextureCache {
 
   /// Binds `texture` (white when null) to texture unit 0.
   void Bind(const TexturePtr& texture);
-  /// Binds a raw GL texture owned elsewhere (glyph atlases).
-  static void BindRaw(unsigned glTexture);
   /// Frees the GPU copies of textures nobody holds any more.
   void DropUnused();
   /// Uploads `texture` into the GL texture `id` (used for every refresh).

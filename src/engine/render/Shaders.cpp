@@ -97,26 +97,45 @@ const char* const kUiVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;  // pixels, origin bottom left
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aShape;     // kind, corner radius, width, height (pixels)
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+flat out vec4 vShape;
 void main() {
   vUv = aUv;
   vColor = aColor;
+  vShape = aShape;
   gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 const char* const kUiFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec2 vUv;
 in vec4 vColor;
-uniform sampler2D uTexture;
-uniform int uAlphaOnly;  // glyph atlases keep coverage in the red channel
+flat in vec4 vShape;
+uniform sampler2D uGlyphs;  // coverage in the red channel
 out vec4 fragColor;
 void main() {
-  vec4 t = texture(uTexture, vUv);
-  fragColor = uAlphaOnly == 1 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
+  float coverage = 1.0;
+  int kind = int(vShape.x + 0.5);
+  vec2 size = vShape.zw;
+  if (kind == 1) {
+    // Rounded rectangle: signed distance to its edge, in pixels, for a one-pixel soft edge.
+    float r = min(vShape.y, 0.5 * min(size.x, size.y));
+    vec2 q = abs(vUv * size - 0.5 * size) - (0.5 * size - vec2(r));
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    coverage = clamp(0.5 - d, 0.0, 1.0);
+  } else if (kind == 2) {
+    vec2 p = (vUv - 0.5) * 2.0;
+    float d = (length(p) - 1.0) * 0.5 * min(size.x, size.y);
+    coverage = clamp(0.5 - d, 0.0, 1.0);
+  } else if (kind == 3) {
+    coverage = texture(uGlyphs, vUv).r;
+  }
+  fragColor = vec4(vColor.rgb, vColor.a * coverage);
+  if (fragColor.a <= 0.0) discard;
 }
 )";
 

@@ -10,7 +10,7 @@ extern const char* const kMeshFragment;
 /// Full-screen sky gradient drawn behind everything.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
-/// Screen-space coloured and textured quads: UI, text and the on-screen notice.
+/// Screen-space UI triangles: solid, rounded, round and glyph shapes.
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 
