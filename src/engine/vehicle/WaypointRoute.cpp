@@ -19,6 +19,12 @@ Vec3 CatmullRom(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3, 
                  (-p0 + 3.f * p1 - 3.f * p2 + p3) * t3);
 }
 
+// Derivative of the curve above with respect to t.
+Vec3 CatmullRomTangent(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3, float t) {
+  return 0.5f * ((-p0 + p2) + 2.f * (2.f * p0 - 5.f * p1 + 4.f * p2 - p3) * t +
+                 3.f * (-p0 + 3.f * p1 - 3.f * p2 + p3) * t * t);
+}
+
 }  // namespace
 
 void WaypointRoute::SetWaypointsFromChildren() {
@@ -45,12 +51,13 @@ void WaypointRoute::Refresh() const {
   }
   samples_.clear();
   if (points_.empty()) return;
-  samples_.push_back({0.f, points_.front()});
+  samples_.push_back({0.f, points_.front(), 0, 0.f});
   for (std::size_t s = 0; s + 1 < points_.size(); ++s) {
     for (int k = 1; k <= kSamplesPerSegment; ++k) {
-      const Vec3 p = CurvePoint(s, static_cast<float>(k) / kSamplesPerSegment);
+      const float t = static_cast<float>(k) / kSamplesPerSegment;
+      const Vec3 p = CurvePoint(s, t);
       const float step = glm::length(p - samples_.back().position);
-      samples_.push_back({samples_.back().distance + step, p});
+      samples_.push_back({samples_.back().distance + step, p, s, t});
     }
   }
 }
@@ -64,6 +71,15 @@ Vec3 WaypointRoute::CurvePoint(std::size_t segment, float t) const {
   const Vec3 p0 = segment > 0 ? points_[segment - 1] : 2.f * p1 - p2;
   const Vec3 p3 = segment + 2 < n ? points_[segment + 2] : 2.f * p2 - p1;
   return CatmullRom(p0, p1, p2, p3, t);
+}
+
+Vec3 WaypointRoute::CurveTangent(std::size_t segment, float t) const {
+  const std::size_t n = points_.size();
+  const Vec3& p1 = points_[segment];
+  const Vec3& p2 = points_[segment + 1];
+  const Vec3 p0 = segment > 0 ? points_[segment - 1] : 2.f * p1 - p2;
+  const Vec3 p3 = segment + 2 < n ? points_[segment + 2] : 2.f * p2 - p1;
+  return CatmullRomTangent(p0, p1, p2, p3, t);
 }
 
 float WaypointRoute::Length() const {
@@ -93,7 +109,14 @@ RoutePoint WaypointRoute::GetRoutePoint(float distance) const {
   const float piece = b.distance - a.distance;
   const float t = piece > 1e-6f ? (d - a.distance) / piece : 0.f;
   rp.position = glm::mix(a.position, b.position, t);
-  rp.direction = DirectionNear(static_cast<std::size_t>(it - samples_.begin()));
+  // The curve's own tangent turns smoothly; where it vanishes (stacked waypoints) the
+  // nearest piece with a length gives the way.
+  // A piece that crosses into a new segment starts at that segment's t = 0.
+  const float startT = a.segment == b.segment ? a.t : 0.f;
+  const float curveT = glm::mix(startT, b.t, t);
+  const Vec3 tangent = CurveTangent(b.segment, curveT);
+  const float len = glm::length(tangent);
+  rp.direction = len > 1e-4f ? tangent / len : DirectionNear(static_cast<std::size_t>(it - samples_.begin()));
   return rp;
 }
 

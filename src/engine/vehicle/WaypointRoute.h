@@ -43,9 +43,12 @@ class WaypointRoute : public Behaviour {
   struct Sample {
     float distance;
     Vec3 position;
+    std::size_t segment;
+    float t;  // curve parameter within the segment
   };
   void Refresh() const;
   Vec3 CurvePoint(std::size_t segment, float t) const;
+  Vec3 CurveTangent(std::size_t segment, float t) const;
   Vec3 DirectionNear(std::size_t sample) const;
 
   mutable std::vector<Vec3> points_;

@@ -46,9 +46,13 @@ TEST_F(WaypointRouteTest, CurvedRoutePassesThroughItsWaypointsWithUnitDirections
   EXPECT_GT(length, chords - 0.01f);
   EXPECT_LT(length, chords * 1.1f);
   bool passedMiddle = false;
+  Vec3 lastDirection = r.GetRouteDirection(0.f);
   for (float d = -1.f; d <= length + 1.f; d += 0.5f) {
     const RoutePoint p = r.GetRoutePoint(d);
     ASSERT_NEAR(glm::length(p.direction), 1.f, 1e-4f) << d;
+    // A steering target that looks along the route must not jerk between queries.
+    EXPECT_GT(glm::dot(p.direction, lastDirection), std::cos(glm::radians(5.f))) << d;
+    lastDirection = p.direction;
     if (glm::length(p.position - Vec3(20.f, 0.f, 40.f)) < 0.5f) passedMiddle = true;
   }
   EXPECT_TRUE(passedMiddle);
