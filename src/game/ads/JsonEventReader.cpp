@@ -59,13 +59,19 @@ bool JsonEventReader::Fail(JsonEvents& events, const std::string& what) {
   return false;
 }
 
+// The scanning loops work on locals: the text is chars, which may alias any member, so
+// stepping the member itself would store it back to memory at every byte.
 void JsonEventReader::SkipSpace() {
-  while (!AtEnd()) {
-    const char c = text_[at_];
-    if (c == '\n') ++line_;
-    else if (c != ' ' && c != '\t' && c != '\r') return;
-    ++at_;
+  const char* data = text_.data();
+  std::size_t at = at_;
+  std::size_t lines = 0;
+  for (; at < text_.size(); ++at) {
+    const char c = data[at];
+    if (c == '\n') ++lines;
+    else if (c != ' ' && c != '\t' && c != '\r') break;
   }
+  at_ = at;
+  line_ += lines;
 }
 
 bool JsonEventReader::Read(JsonEvents& events) {
@@ -148,7 +154,10 @@ bool JsonEventReader::ReadString(std::string_view& out, JsonEvents& events) {
   bool escaped = false;
   while (!AtEnd()) {
     const std::size_t run = at_;
-    while (at_ < text_.size() && kPlainStringBytes[static_cast<unsigned char>(text_[at_])]) ++at_;
+    std::size_t at = at_;
+    const char* data = text_.data();
+    while (at < text_.size() && kPlainStringBytes[static_cast<unsigned char>(data[at])]) ++at;
+    at_ = at;
     if (escaped) scratch_.append(text_.substr(run, at_ - run));
     if (AtEnd()) break;
     const auto c = static_cast<unsigned char>(text_[at_]);
