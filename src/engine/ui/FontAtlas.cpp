@@ -97,35 +97,67 @@ float FontAtlas::MeasureLine(std::string_view line, float pixelSize) const {
   return width;
 }
 
-Vec2 FontAtlas::Measure(std::string_view text, float pixelSize, float lineSpacing) const {
-  float widest = 0.f;
-  int lines = 0;
+std::vector<std::string_view> FontAtlas::BreakLines(std::string_view text, float pixelSize, float wrapWidth) const {
+  std::vector<std::string_view> lines;
   std::size_t start = 0;
   while (true) {
     const std::size_t end = text.find('\n', start);
-    widest = std::max(widest, MeasureLine(text.substr(start, end - start), pixelSize));
-    ++lines;
+    const std::string_view paragraph = text.substr(start, end - start);
+    if (wrapWidth > 0.f) {
+      WrapParagraph(paragraph, pixelSize, wrapWidth, lines);
+    } else {
+      lines.push_back(paragraph);
+    }
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
+  return lines;
+}
+
+void FontAtlas::WrapParagraph(std::string_view paragraph, float pixelSize, float wrapWidth,
+                              std::vector<std::string_view>& out) const {
+  std::size_t lineStart = 0;
+  while (true) {
+    // Take words while the line still fits; the first word always goes in.
+    std::size_t lineEnd = lineStart;
+    std::size_t scan = lineStart;
+    bool first = true;
+    while (true) {
+      const std::size_t space = paragraph.find(' ', scan);
+      const std::size_t wordEnd = space == std::string_view::npos ? paragraph.size() : space;
+      if (!first && MeasureLine(paragraph.substr(lineStart, wordEnd - lineStart), pixelSize) > wrapWidth) break;
+      lineEnd = wordEnd;
+      first = false;
+      if (space == std::string_view::npos) {
+        out.push_back(paragraph.substr(lineStart, lineEnd - lineStart));
+        return;
+      }
+      scan = space + 1;
+    }
+    out.push_back(paragraph.substr(lineStart, lineEnd - lineStart));
+    lineStart = lineEnd + 1;  // the space the line broke at is not drawn
+  }
+}
+
+Vec2 FontAtlas::Measure(std::string_view text, float pixelSize, float lineSpacing, float wrapWidth) const {
+  const auto lines = BreakLines(text, pixelSize, wrapWidth);
+  float widest = 0.f;
+  for (std::string_view line : lines) widest = std::max(widest, MeasureLine(line, pixelSize));
   const float lineHeight = LineHeight(pixelSize);
-  return {widest, (ascent_ - descent_) * pixelSize + (lines - 1) * lineHeight * lineSpacing};
+  return {widest, (ascent_ - descent_) * pixelSize + static_cast<float>(lines.size() - 1) * lineHeight * lineSpacing};
 }
 
 void FontAtlas::AppendQuads(std::string_view text, float pixelSize, const UiRect& rect, TextAlignment alignment,
-                            TextVerticalAlignment verticalAlignment, float lineSpacing,
-                            std::vector<UiGlyphQuad>& out) const {
+                            TextVerticalAlignment verticalAlignment, float lineSpacing, std::vector<UiGlyphQuad>& out,
+                            float wrapWidth) const {
   if (!loaded_ || text.empty() || pixelSize <= 0.f) return;
   const float scale = pixelSize / bakedPixelSize_;
-  const float blockHeight = Measure(text, pixelSize, lineSpacing).y;
+  const float blockHeight = Measure(text, pixelSize, lineSpacing, wrapWidth).y;
   float top = rect.y + rect.height;  // y grows upwards on screen
   if (verticalAlignment == TextVerticalAlignment::Middle) top -= (rect.height - blockHeight) * 0.5f;
   if (verticalAlignment == TextVerticalAlignment::Bottom) top = rect.y + blockHeight;
   float baseline = top - ascent_ * pixelSize;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = text.find('\n', start);
-    const std::string_view line = text.substr(start, end - start);
+  for (std::string_view line : BreakLines(text, pixelSize, wrapWidth)) {
     const float width = MeasureLine(line, pixelSize);
     float pen = rect.x;
     if (alignment == TextAlignment::Center) pen += (rect.width - width) * 0.5f;
@@ -141,8 +173,6 @@ void FontAtlas::AppendQuads(std::string_view text, float pixelSize, const UiRect
       }
       pen += g->advance * scale;
     }
-    if (end == std::string_view::npos) break;
-    start = end + 1;
     baseline -= LineHeight(pixelSize) * lineSpacing;
   }
 }

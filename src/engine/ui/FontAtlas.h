@@ -51,12 +51,15 @@ class FontAtlas {
   float LineHeight(float pixelSize) const;
   /// Width in pixels of one line of UTF-8 text (no line breaks).
   float MeasureLine(std::string_view line, float pixelSize) const;
+  /// The lines `text` is shown in: split at line breaks and, when `wrapWidth` > 0, between
+  /// words so that each line fits that width (a longer word gets a line of its own).
+  std::vector<std::string_view> BreakLines(std::string_view text, float pixelSize, float wrapWidth = 0.f) const;
   /// Width of the widest line and height of all lines of `text`.
-  Vec2 Measure(std::string_view text, float pixelSize, float lineSpacing = 1.f) const;
+  Vec2 Measure(std::string_view text, float pixelSize, float lineSpacing = 1.f, float wrapWidth = 0.f) const;
   /// Lays `text` out inside `rect` (pixels) and appends its glyphs to `out`.
   void AppendQuads(std::string_view text, float pixelSize, const UiRect& rect, TextAlignment alignment,
-                   TextVerticalAlignment verticalAlignment, float lineSpacing,
-                   std::vector<UiGlyphQuad>& out) const;
+                   TextVerticalAlignment verticalAlignment, float lineSpacing, std::vector<UiGlyphQuad>& out,
+                   float wrapWidth = 0.f) const;
 
  private:
   struct Glyph {
@@ -67,6 +70,8 @@ class FontAtlas {
   };
   const Glyph* Find(char32_t codepoint) const;
   float Advance(char32_t codepoint, float scale) const;
+  void WrapParagraph(std::string_view paragraph, float pixelSize, float wrapWidth,
+                     std::vector<std::string_view>& out) const;
   bool Bake(const std::vector<unsigned char>& ttf);
 
   std::string path_;

@@ -17,10 +17,13 @@ class Text : public Graphic {
   TextVerticalAlignment verticalAlignment = TextVerticalAlignment::Middle;
   /// Multiplier of the distance between lines.
   float lineSpacing = 1.f;
+  /// Breaks lines between words to fit the rectangle's width.
+  bool wrap = false;
 
   Text() : Graphic(GraphicKind::Text) { raycastTarget = false; }  // labels let taps through to their buttons
 
-  /// The size the text needs, in canvas units (loads the font on first use).
+  /// The size the text needs, in canvas units, wrapped to its current width when `wrap`
+  /// is on (loads the font on first use).
   Vec2 PreferredSize();
 };
 

@@ -119,8 +119,9 @@ void UiSystem::BuildDrawList(UiDrawList& out, bool withGlyphs) {
     item.sortingOrder = p.sortingOrder;
     if (item.text && out.font) {
       item.firstGlyph = static_cast<std::uint32_t>(out.glyphs.size());
-      font_.AppendQuads(item.text->text, item.text->fontSize * p.pixelsPerUnit, item.rect, item.text->alignment,
-                        item.text->verticalAlignment, item.text->lineSpacing, out.glyphs);
+      const Text& t = *item.text;
+      font_.AppendQuads(t.text, t.fontSize * p.pixelsPerUnit, item.rect, t.alignment, t.verticalAlignment,
+                        t.lineSpacing, out.glyphs, t.wrap ? item.rect.width : 0.f);
       item.glyphCount = static_cast<std::uint32_t>(out.glyphs.size()) - item.firstGlyph;
     }
     out.items.push_back(item);

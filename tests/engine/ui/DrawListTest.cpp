@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -120,6 +121,26 @@ TEST(Text, WithoutTheFontTheTextIsStillTheState) {
   SceneObject& hud = CreateCanvas(engine, "HUD");
   Text& percentage = CreateText(engine, "percentageTxt", hud.transform, {}, "75 %");
   EXPECT_EQ(percentage.text, "75 %");
+}
+
+TEST(Text, WrappingBreaksBetweenWordsToFitTheWidth) {
+  // With even advances (no font) every character is 0.55 of the size wide: 22 px at 40.
+  FontAtlas font("/nonexistent/font.ttf");
+  using Lines = std::vector<std::string_view>;
+  struct Case {
+    const char* text;
+    float width;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"WATCH A VIDEO TO DOUBLE", 0.f, {"WATCH A VIDEO TO DOUBLE"}},
+      {"WATCH A VIDEO TO DOUBLE", 200.f, {"WATCH A", "VIDEO TO", "DOUBLE"}},  // 9 characters fit
+      {"UNBREAKABLEWORD here", 100.f, {"UNBREAKABLEWORD", "here"}},
+      {"two\nlines", 1000.f, {"two", "lines"}},
+      {"", 100.f, {""}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(font.BreakLines(c.text, 40.f, c.width), c.lines) << c.text << " in " << c.width;
+  EXPECT_GT(font.Measure("WATCH A VIDEO TO DOUBLE", 40.f, 1.f, 200.f).y, font.Measure("WATCH A VIDEO TO DOUBLE", 40.f).y * 2.5f);
 }
 
 TEST(Text, Utf8DecodesAndSurvivesBrokenBytes) {
