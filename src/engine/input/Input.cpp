@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -130,7 +131,11 @@ void Input::InjectKeyDown(KeyCode key) {
   if (key == KeyCode::Escape) quitRequested_ = true;
   const auto bindings = bindings_;  // a pressed button's listeners may rebind keys
   for (const Binding& b : bindings) {
-    if (Button* button = b.button.Get(); button && b.key == key) button->PressBy(KeyHolder(key));
+    Button* button = b.button.Get();
+    if (!button || b.key != key) continue;
+    // The key is a finger on the button's middle: a panel over the button stops both.
+    const Vec2 middle = button->Rect().ScreenRect().Center();
+    if (Ui(engine_).PressHandlerAt(middle) == button) button->PressBy(KeyHolder(key));
   }
 }
 

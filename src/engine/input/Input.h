@@ -77,7 +77,8 @@ class Input {
   /// Lets go of every key, button and finger (the window lost focus).
   void ReleaseAll();
 
-  /// Holding `key` holds `button` as a finger would (Space and Up for the race pedal).
+  /// Holding `key` holds `button` as a finger on its middle would (Space and Up for the
+  /// race pedal), so a panel covering the button blocks the key too. One button per key.
   void BindKey(KeyCode key, Button& button);
   void UnbindKey(KeyCode key);
 

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
 
@@ -109,6 +110,19 @@ TEST_F(InputScene, BoundKeysHoldThePedalAlongsideFingers) {
   input.UnbindKey(KeyCode::Space);
   input.InjectKeyDown(KeyCode::Space);
   EXPECT_FALSE(pedal.IsPressed());
+}
+
+TEST_F(InputScene, CoveredPedalIgnoresItsKeyAsItIgnoresFingers) {
+  // The settings panel lies over the whole screen: Space must not start the race behind it.
+  Image& settings = CreateImage(engine, "settingPanel", hud.transform, UiLayout::Stretch(), {0.f, 0.f, 0.f, 0.8f});
+  input.BindKey(KeyCode::Space, pedal);
+  input.InjectKeyDown(KeyCode::Space);
+  input.InjectKeyUp(KeyCode::Space);
+  EXPECT_TRUE(pedalLog.empty());
+  settings.gameObject.SetActive(false);
+  input.InjectKeyDown(KeyCode::Space);
+  input.InjectKeyUp(KeyCode::Space);
+  EXPECT_EQ(pedalLog, (Strings{"down", "up"}));
 }
 
 TEST_F(InputScene, LosingFocusLetsGoOfEverything) {
