@@ -22,6 +22,10 @@ void AddWidgetCommands(ScriptRunner& runner);
 void AddStoreCommands(ScriptRunner& runner);
 /// print scene, and the engine-level readings.
 void AddSceneCommands(ScriptRunner& runner);
+/// pedal down|up, print car [FIELD], print scene with the mission state.
+void AddGameCommands(ScriptRunner& runner);
+/// config FILE (deliver a document as a fetched configuration), print config KEY.PATH.
+void AddConfigCommands(ScriptRunner& runner);
 /// Everything the game and its widgets add; registers the groups above too.
 void AddAllCommands(ScriptRunner& runner);
 

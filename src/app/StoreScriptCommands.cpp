@@ -43,6 +43,8 @@ void AddAllCommands(ScriptRunner& runner) {
   AddStoreCommands(runner);
   AddSceneCommands(runner);
   AddWidgetCommands(runner);
+  AddGameCommands(runner);
+  AddConfigCommands(runner);
 }
 
 }  // namespace app

@@ -1,0 +1,96 @@
+// Scripted play of a mission: the race pedal, the player's car and the mission state.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "app/GameSession.h"
+#include "app/ScriptCommands.h"
+#include "app/ScriptRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "game/mission/GameManager.h"
+
+namespace app {
+namespace {
+
+using Args = ScriptRunner::Args;
+
+game::GameManager& Mission() {
+  if (!game::GameManager::instance) throw ScriptError("no mission is loaded (the scene has no GameManager)");
+  return *game::GameManager::instance;
+}
+
+std::string Fixed(double value, int decimals) {
+  if (std::abs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0.0;  // no "-0.00"
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+std::string Triple(const engine::Vec3& v, int decimals) {
+  return Fixed(v.x, decimals) + " " + Fixed(v.y, decimals) + " " + Fixed(v.z, decimals);
+}
+
+std::string CarReading(const std::string& field) {
+  auto& mission = Mission();
+  if (!mission.ActiveCar) throw ScriptError("the mission has no active car");
+  const std::string position = Triple(mission.PlayerCarPosition(), 2);
+  engine::Vec3 angles = mission.PlayerCarEulerAngles();
+  for (int i = 0; i < 3; ++i) {
+    if (angles[i] >= 359.95f) angles[i] -= 360.f;  // 359.97 reads as 0.0, not 360.0
+  }
+  const std::string euler = Triple(angles, 1);
+  const std::string speed = Fixed(mission.PlayerCarSpeed(), 2);
+  const std::string allowance = Fixed(mission.PlayerDamageAllowance(), 1);
+  if (field.empty()) return "position " + position + " euler " + euler + " speed " + speed + " allowance " + allowance;
+  const engine::Vec3 p = mission.PlayerCarPosition();
+  if (field == "x") return Fixed(p.x, 2);
+  if (field == "y") return Fixed(p.y, 2);
+  if (field == "z") return Fixed(p.z, 2);
+  if (field == "position") return position;
+  if (field == "euler") return euler;
+  if (field == "speed") return speed;
+  if (field == "allowance") return allowance;
+  throw ScriptError("print car: no reading '" + field + "' (x, y, z, position, euler, speed, allowance)");
+}
+
+const char* StateName(game::MissionState state) {
+  switch (state) {
+    case game::MissionState::LaidOut: return "laid-out";
+    case game::MissionState::Playing: return "playing";
+    case game::MissionState::Finished: return "finished";
+  }
+  return "unknown";
+}
+
+engine::Button& RacePedal(ScriptRunner& runner) {
+  auto& engine = runner.Session().Engine();
+  engine::SceneObject* pedal = engine.Find("controlBtns/pedal", /*includeInactive=*/true);
+  auto* button = pedal ? pedal->GetComponent<engine::Button>() : nullptr;
+  if (!button) throw ScriptError("there is no race pedal (controlBtns/pedal) in this scene");
+  return *button;
+}
+
+}  // namespace
+
+void AddGameCommands(ScriptRunner& runner) {
+  runner.AddCommand("pedal", [&runner](const Args& a) {
+    if (a.size() != 1 || (a[0] != "down" && a[0] != "up")) throw ScriptError("usage: pedal down|up");
+    TapButton(runner, a[0] == "down" ? "press" : "release", RacePedal(runner), "pedal");
+    runner.AdvanceFrames(1);
+  });
+  runner.AddReader("car", [](const Args& a) {
+    if (a.size() > 1) throw ScriptError("usage: print car [FIELD]");
+    return CarReading(a.empty() ? std::string() : a[0]);
+  });
+  // Replaces the bare scene reading: the scene's name, then the mission state when a mission is loaded.
+  runner.AddReader("scene", [&runner](const Args& a) {
+    if (!a.empty()) throw ScriptError("usage: print scene");
+    std::string reading = runner.Session().Engine().scenes.ActiveSceneName();
+    if (game::GameManager::instance) reading += std::string(" ") + StateName(game::GameManager::instance->State());
+    return reading;
+  });
+}
+
+}  // namespace app
