@@ -46,20 +46,30 @@ class DataManager : public engine::Behaviour {
   void SetCash(int _cash);
   /// Unlocks one car for good.
   void SetUnlockedCars(int _SelectedCar);
+  /// Makes car `selectedIndex` the one driven in missions.
   void SetSelectedCar(int selectedIndex);
+  /// Stores the won missions counted towards the next car.
   void SetVehicleCounter(int _vehicleCounter);
   /// Raises one car's engine level by one.
   void SetEngineUpgrade(int CarNo);
+  /// Raises one car's handling level by one.
   void SetHandlingUpgrade(int CarNo);
+  /// Raises one car's brake level by one.
   void SetBrakeUpgrade(int CarNo);
+  /// Stores the environment picked on the mode screen.
   void SetModeNo(int _modeNo);
+  /// Stores the index of the level to play next.
   void SetMissionNo(int _currentMission);
+  /// Stores the number of missions won or skipped.
   void SetMissionNoToShow(int _missionNoToShow);
+  /// Sound on (1) or off (0).
   void SetSounds(int sounds);
+  /// Vibration on (1) or off (0).
   void SetVibration(int vibration);
 
-  /// Reload one car array from the store.
+  /// Reloads the unlocked cars from the store (only an exact 1 unlocks).
   void GetUnlockedCars();
+  /// Reload the engine, handling and brake levels from the store.
   void GetEngineUpgrades();
   void GetHandlingUpgrades();
   void GetBrakeUpgrades();

@@ -70,7 +70,7 @@ void HudBuilder::BuildButtons(engine::Engine& engine, GameManager& manager, Vehi
 
   engine::SceneObject& controls = Group(engine, "controlBtns", all.transform);
   manager.controlBtns = &controls;
-  auto& racePedal = engine::CreateButton(engine, "racePedal", controls.transform,
+  auto& racePedal = engine::CreateButton(engine, "pedal", controls.transform,
                                          UiLayout::Anchored({0.5f, 0.f}, {0.f, 260.f}, {420.f, 300.f}), "HOLD", kPedalGreen);
   VehicleStandardInput* input = &pedal;
   racePedal.onPress.AddListener(pedal.Guarded([input] { input->OnRaceDown(); }));
