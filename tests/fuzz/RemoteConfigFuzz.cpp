@@ -55,6 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   AcceptAll events;
   const bool ours = game::JsonEventReader(text).Read(events);
-  if (!events.overflow && ours != nlohmann::json::accept(text)) std::abort();
+  // nlohmann takes a NUL byte outside a string for the end of the text; we refuse it, so
+  // texts holding one are not compared.
+  const bool comparable = !events.overflow && text.find('\0') == std::string_view::npos;
+  if (comparable && ours != nlohmann::json::accept(text)) std::abort();
   return 0;
 }

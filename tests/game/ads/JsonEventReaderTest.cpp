@@ -89,6 +89,14 @@ TEST(JsonEventReader, RejectsWhatIsNotJson) {
   }
 }
 
+TEST(JsonEventReader, ANulByteIsNotTheEndOfTheText) {
+  // Some parsers stop at a NUL; a document with bytes after it must not pass for its prefix.
+  const std::string text("{\"Banner\":{}}\0{\"Banner\":[]}", 27);
+  Echo echo;
+  EXPECT_FALSE(JsonEventReader(text).Read(echo));
+  EXPECT_NE(echo.error.find("unexpected text after the document"), std::string::npos) << echo.error;
+}
+
 TEST(JsonEventReader, ErrorsPointAtTheLine) {
   Echo echo;
   JsonEventReader reader("{\n  \"a\": 1,\n  \"b\" 2\n}");
