@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/WaypointRoute.h"
+#include "game/ads/RemoteValues.h"
 #include "game/mission/DataManager.h"
 #include "game/mission/LevelsData.h"
 #include "game/vehicles/AiCarController.h"
@@ -82,7 +83,8 @@ void GameManager::Start() {
   CheckSettingForSounds(_dataManager->_sounds);
   if (VehicleInput) VehicleInput->manager = this;
   // TODO(integrator): ask RemoteValues::instance (when set) for Show_GamePlay_Banner_Ad().
-  // TODO(integrator): report LogLevelStart(_dataManager->missionNoToShow) to analytics.
+  // The count before this mission: the first mission reports 0.
+  if (RemoteValues::instance) RemoteValues::instance->LogLevelStart(_dataManager->missionNoToShow);
 }
 
 void GameManager::LayOutHud() {
