@@ -1,0 +1,144 @@
+#include "game/mission/FinishAction.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/vehicle/VehicleController.h"
+#include "game/mission/DataManager.h"
+#include "game/mission/FinishCompletion.h"
+#include "game/mission/GameManager.h"
+#include "game/mission/LevelsData.h"
+#include "game/mission/StepToActivate.h"
+#include "game/vehicles/AiCarPhysics.h"
+#include "game/vehicles/CameraFollower.h"
+#include "game/vehicles/CarPhysics.h"
+#include "game/vehicles/VehicleStandardInput.h"
+
+namespace game {
+
+namespace {
+constexpr float kRivalStopDrag = 2.f;
+constexpr float kRivalStopSeconds = 2.f;
+constexpr float kCameraTurnSeconds = 1.f;
+// A car crossing faster than this gets a gentler finish push.
+constexpr float kFastCrossing = 18.f;
+constexpr float kFastCrossingPush = 8.f;
+constexpr float kDragRampPerSecond = 0.75f;
+constexpr float kStoppedSpeed = 0.1f;
+constexpr float kWinScreenDelay = 3.f;
+constexpr float kLostRaceScreenDelay = 1.5f;
+}  // namespace
+
+void FinishAction::Awake() {
+  RegisterInvokable("MoveToNextMission", [this] { MoveToNextMission(); });
+  RegisterInvokable("GameFail", [this] { GameFail(); });
+}
+
+void FinishAction::Start() {
+  Manager = GameManager::instance;
+  // Only a finish writes the reward, so the one of an earlier mission in this run must not
+  // be paid again by a wreck: this mission starts with nothing earned.
+  if (Manager && Manager->_dataManager) Manager->_dataManager->missionReward = 0.f;
+}
+
+void FinishAction::CarTriggerAction(CarPhysics& _carPhysics) {
+  if (!Manager) Manager = GameManager::instance;
+  if (!Manager) return;
+  Manager->isFinishGame = true;
+  if (_carPhysics.isFinish) return;
+  if (_carPhysics.isRivalCar) {
+    StopRival(_carPhysics);
+  } else {
+    TakeOverPlayerCar(_carPhysics);
+  }
+}
+
+void FinishAction::StopRival(CarPhysics& rival) {
+  rival.isFinish = true;
+  if (finishPos == 0) {
+    Manager->PlayerPos = 0;
+    finishPos = 1;
+  }
+  engine::SceneObject* car = Manager->activeRivalCar;
+  if (!car) return;
+  if (auto* driver = car->GetComponent<AiCarPhysics>()) driver->isStart = false;
+  if (auto* controller = car->GetComponent<engine::VehicleController>()) {
+    controller->throttleInput = 0.f;
+    controller->handbrakeInput = 1.f;
+  }
+  if (auto* body = car->GetComponent<engine::Rigidbody>()) {
+    engine::Tweens(engine()).Value(body, 0.f, kRivalStopDrag, kRivalStopSeconds, [body](float drag) { body->SetDrag(drag); });
+  }
+}
+
+void FinishAction::TakeOverPlayerCar(CarPhysics& player) {
+  player.isFinish = true;
+  if (Manager->CurrentLevel && Manager->CurrentLevel->isBonusMission && finishPos == 0) {
+    Manager->PlayerPos = 1;
+    finishPos = 1;
+  }
+  if (Manager->allBtnPanel) Manager->allBtnPanel->SetActive(false);
+  carRb = player.gameObject.GetComponent<engine::Rigidbody>();
+  if (VehicleStandardInput* input = Manager->VehicleInput) {
+    input->OnRaceUp();
+    input->isStop = false;
+    if (input->target) input->target->throttleInput = 1.f;
+  }
+  CameraFollower* rig = Manager->CamFollow;
+  if (rig && rig->MainCam && rig->lerpPos) {
+    engine::TweenManager& tweens = engine::Tweens(engine());
+    tweens.MoveLocal(rig->MainCam->transform, rig->lerpPos->transform.LocalPosition(), kCameraTurnSeconds);
+    tweens.RotateLocal(rig->MainCam->transform, rig->lerpPos->transform.LocalEulerAngles(), kCameraTurnSeconds);
+  }
+  if (carRb) carRb->SetDrag(0.f);
+  auto* controller = player.gameObject.GetComponent<engine::VehicleController>();
+  if (controller && controller->speed > kFastCrossing) player.value = kFastCrossingPush;
+  player.ApplyForce = true;
+  if (Manager->stepActivateObj) Manager->stepActivateObj->StepToActivateFunc();
+}
+
+void FinishAction::CutGasInput() {
+  if (!Manager) Manager = GameManager::instance;
+  if (Manager && Manager->VehicleInput) {
+    Manager->VehicleInput->isStop = false;
+    if (Manager->VehicleInput->target) Manager->VehicleInput->target->throttleInput = 0.f;
+  }
+  isFinish = true;
+}
+
+void FinishAction::Update() {
+  if (!isFinish || !carRb) return;
+  const float forward = carRb->Velocity().z;
+  if (forward > 0.f) carRb->SetDrag(carRb->Drag() + kDragRampPerSecond * engine().time.deltaTime);
+  if (forward < kStoppedSpeed) isFinish = false;
+}
+
+void FinishAction::GameComplete() {
+  if (!Manager) Manager = GameManager::instance;
+  if (!Manager) return;
+  switch (FinishCompletion::Run(*Manager)) {
+    case FinishCompletion::Outcome::Won:
+      CallToGameCompleteScreen();
+      break;
+    case FinishCompletion::Outcome::Lost:
+      Invoke("GameFail", kLostRaceScreenDelay);
+      break;
+    case FinishCompletion::Outcome::Undecided:
+      break;
+  }
+}
+
+void FinishAction::CallToGameCompleteScreen() {
+  if (Manager && Manager->_dataManager) FinishCompletion::AdvanceMission(*Manager->_dataManager);
+  Invoke("MoveToNextMission", kWinScreenDelay);
+}
+
+void FinishAction::MoveToNextMission() {
+  if (Manager) FinishCompletion::ShowResult(*Manager, true);
+}
+
+void FinishAction::GameFail() {
+  if (Manager) FinishCompletion::ShowResult(*Manager, false);
+}
+
+}  // namespace game

@@ -1,0 +1,107 @@
+#include "game/mission/FinishStepAction.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/vehicle/VehicleController.h"
+#include "game/mission/FinishCompletion.h"
+#include "game/mission/GameManager.h"
+#include "game/mission/StepToActivate.h"
+#include "game/vehicles/CameraFollower.h"
+#include "game/vehicles/CarPhysics.h"
+#include "game/vehicles/VehicleControllerGame.h"
+#include "game/vehicles/VehicleStandardInput.h"
+
+namespace game {
+
+namespace {
+constexpr float kStepDrag = 4.f;
+constexpr float kCompletionDelay = 1.f;
+constexpr float kCameraSettleSeconds = 1.f;
+constexpr float kMarkerSeconds = 0.5f;
+// The flag stands just ahead of where the car stopped.
+constexpr float kFlagAhead = 2.f;
+constexpr float kWinScreenDelay = 3.f;
+constexpr float kLostRaceScreenDelay = 1.5f;
+}  // namespace
+
+void FinishStepAction::Awake() {
+  RegisterInvokable("GameComplete", [this] { GameComplete(); });
+  RegisterInvokable("MoveToNextMission", [this] { MoveToNextMission(); });
+  RegisterInvokable("GameFail", [this] { GameFail(); });
+}
+
+void FinishStepAction::Start() { Manager = GameManager::instance; }
+
+void FinishStepAction::CarTriggerAction(CarPhysics& _carPhysics) {
+  if (isEnter) return;
+  isEnter = true;
+  if (!Manager) Manager = GameManager::instance;
+  if (!Manager) return;
+  BrakePlayerCar();
+  Invoke("GameComplete", kCompletionDelay);
+}
+
+void FinishStepAction::BrakePlayerCar() {
+  engine::SceneObject* car = Manager->ActiveCar;
+  if (!car) return;
+  // The car has arrived: its automatic recovery ends and the finish push stops.
+  if (auto* rules = car->GetComponent<VehicleControllerGame>()) rules->isFinish = true;
+  if (auto* physics = car->GetComponent<CarPhysics>()) physics->ApplyForce = false;
+  if (Manager->VehicleInput) Manager->VehicleInput->isStop = false;
+  if (auto* controller = car->GetComponent<engine::VehicleController>()) {
+    controller->handbrakeInput = 1.f;
+    controller->throttleInput = 0.f;
+  }
+  if (auto* body = car->GetComponent<engine::Rigidbody>()) body->SetDrag(kStepDrag);
+}
+
+void FinishStepAction::BringFinishToCar() {
+  engine::SceneObject* car = Manager->ActiveCar;
+  const float carZ = car ? car->transform.Position().z : transform.Position().z;
+  engine::TweenManager& tweens = engine::Tweens(engine());
+  CameraFollower* rig = Manager->CamFollow;
+  if (rig && rig->MainCam && rig->finalPos) {
+    tweens.MoveLocal(rig->MainCam->transform, rig->finalPos->transform.LocalPosition(), kCameraSettleSeconds);
+    tweens.RotateLocal(rig->MainCam->transform, rig->finalPos->transform.LocalEulerAngles(), kCameraSettleSeconds);
+  }
+  if (engine::SceneObject* marker = Manager->FinishPoint) {
+    const engine::Vec3 p = marker->transform.Position();
+    tweens.Move(marker->transform, engine::Vec3(p.x, p.y, carZ), kMarkerSeconds);
+  }
+  if (_stepFlag && _stepFlag->currentFlag) {
+    engine::Transform& flag = _stepFlag->currentFlag->transform;
+    const engine::Vec3 p = flag.Position();
+    flag.SetPosition(engine::Vec3(p.x, p.y, carZ + kFlagAhead));
+  }
+}
+
+void FinishStepAction::GameComplete() {
+  if (!Manager) return;
+  BringFinishToCar();
+  switch (FinishCompletion::Run(*Manager)) {
+    case FinishCompletion::Outcome::Won:
+      CallToGameCompleteScreen();
+      break;
+    case FinishCompletion::Outcome::Lost:
+      Invoke("GameFail", kLostRaceScreenDelay);
+      break;
+    case FinishCompletion::Outcome::Undecided:
+      break;
+  }
+}
+
+void FinishStepAction::CallToGameCompleteScreen() {
+  if (Manager->_dataManager) FinishCompletion::AdvanceMission(*Manager->_dataManager);
+  Invoke("MoveToNextMission", kWinScreenDelay);
+}
+
+void FinishStepAction::MoveToNextMission() {
+  if (Manager) FinishCompletion::ShowResult(*Manager, true);
+}
+
+void FinishStepAction::GameFail() {
+  if (Manager) FinishCompletion::ShowResult(*Manager, false);
+}
+
+}  // namespace game

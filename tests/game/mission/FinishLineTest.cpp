@@ -1,0 +1,220 @@
+// The finish line and the finish steps on the real scene: which step the car's allowance
+// picks, the take-over at the crossing, the bonus race's result, and what the completion
+// stores.
+#include <gtest/gtest.h>
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Slider.h"
+#include "engine/vehicle/VehicleController.h"
+#include "game/mission/FinishAction.h"
+#include "game/mission/FinishCompletion.h"
+#include "game/mission/FinishStepAction.h"
+#include "game/mission/MissionRig.h"
+#include "game/mission/StepToActivate.h"
+#include "game/vehicles/AiCarPhysics.h"
+#include "game/vehicles/CarPhysics.h"
+#include "game/vehicles/VehicleControllerGame.h"
+#include "game/vehicles/VehicleDamage.h"
+#include "game/vehicles/VehicleStandardInput.h"
+
+namespace game {
+namespace {
+
+using test::MissionRig;
+
+auto AtLevel(int levelIndex, int missionsDone = 0) {
+  return [=](platform::PersistentStore& s) {
+    s.SetInt("CurrentLevelNo", levelIndex);
+    s.SetInt("MissionNoToShow", missionsDone);
+  };
+}
+
+FinishAction& Line(GameManager& m) {
+  return *MissionRig::Child(m.CurrentLevel->gameObject, "finishLine")->GetComponent<FinishAction>();
+}
+
+CarPhysics& Player(GameManager& m) { return *m.ActiveCar->GetComponent<CarPhysics>(); }
+
+// The step the line showed (there is exactly one after a crossing).
+int ShownStep(GameManager& m) {
+  int shown = -1;
+  const auto& steps = m.stepActivateObj->steps;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    if (steps[i]->ActiveSelf()) {
+      EXPECT_EQ(shown, -1) << "more than one step shown";
+      shown = static_cast<int>(i);
+    }
+  }
+  return shown;
+}
+
+FinishStepAction& StepShown(GameManager& m) {
+  return *m.stepActivateObj->steps[static_cast<std::size_t>(ShownStep(m))]->GetComponent<FinishStepAction>();
+}
+
+TEST(FinishSteps, AllowanceToStepNumberRoundsHalvesToEvenAndNeverGoesNegative) {
+  const struct {
+    float allowance;
+    int step;
+  } cases[] = {{100.f, 10}, {55.f, 6}, {45.f, 4}, {4.f, 0}, {0.f, 0}, {-7.f, 0}, {64.9f, 6}, {65.f, 6}, {75.f, 8}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(StepToActivate::StepNumber(c.allowance), c.step) << c.allowance;
+  }
+}
+
+TEST(FinishSteps, TheCrossingShowsTheStepForTheRemainingAllowance) {
+  MissionRig game(AtLevel(0));
+  GameManager& m = game.Manager();
+  ASSERT_NE(m.stepActivateObj, nullptr);
+  EXPECT_TRUE(m.stepActivateObj->gameObject.transform.IsChildOf(m.CurrentLevel->gameObject.transform))
+      << "the registered steps must be the level being played";
+  auto* damage = m.ActiveCar->GetComponent<VehicleDamage>();
+  const struct {
+    float allowance;
+    int stepIndex;
+  } cases[] = {{100.f, 9}, {55.f, 5}, {45.f, 3}, {4.f, 0}, {-3.f, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.allowance);
+    for (auto* step : m.stepActivateObj->steps) step->SetActive(false);
+    damage->maxDamage = c.allowance;
+    m.stepActivateObj->StepToActivateFunc();
+    EXPECT_EQ(ShownStep(m), c.stepIndex);
+    EXPECT_EQ(m.stepActivateObj->currentFlag, m.stepActivateObj->flags[static_cast<std::size_t>(c.stepIndex)]);
+  }
+}
+
+TEST(FinishLine, CrossingTakesOverThePlayersCarWithAFinishPushForItsSpeed) {
+  const struct {
+    float speed;
+    float push;
+  } cases[] = {{25.f, 8.f}, {15.f, 10.f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.speed);
+    MissionRig game(AtLevel(0));
+    GameManager& m = game.Manager();
+    m.PressPedal();
+    auto* controller = m.ActiveCar->GetComponent<engine::VehicleController>();
+    controller->speed = c.speed;
+    Line(m).CarTriggerAction(Player(m));
+    EXPECT_TRUE(m.isFinishGame);
+    EXPECT_FLOAT_EQ(Player(m).value, c.push);
+    EXPECT_TRUE(Player(m).ApplyForce);
+    EXPECT_FLOAT_EQ(controller->throttleInput, 1.f) << "the car drives on by itself";
+    EXPECT_FALSE(m.VehicleInput->isStop);
+    EXPECT_FALSE(MissionRig::Shown(m.allBtnPanel));
+    EXPECT_EQ(ShownStep(m), 9);
+  }
+}
+
+TEST(FinishLine, AWinStoresTheNextMissionAtOnceAndShowsTheWinScreenThreeSecondsLater) {
+  MissionRig game(AtLevel(9, 9));
+  GameManager& m = game.Manager();
+  m.PressPedal();
+  m.earningCalculate->SetValue(64.f);
+  Line(m).CarTriggerAction(Player(m));
+  FinishStepAction& step = StepShown(m);
+  step.CarTriggerAction(Player(m));
+  EXPECT_FLOAT_EQ(m.ActiveCar->GetComponent<engine::VehicleController>()->handbrakeInput, 1.f);
+  EXPECT_TRUE(m.ActiveCar->GetComponent<VehicleControllerGame>()->isFinish);
+  EXPECT_FALSE(Player(m).ApplyForce);
+
+  game.Run(1.1);  // the completion
+  EXPECT_FLOAT_EQ(game.Data().missionReward, 64.f);
+  EXPECT_EQ(game.Data().CurrentMissionNo, 0) << "after the tenth level the first comes again";
+  EXPECT_EQ(game.Data().missionNoToShow, 10);
+  EXPECT_EQ(game.store->GetInt("CurrentLevelNo"), 0);
+  EXPECT_EQ(game.store->GetInt("MissionNoToShow"), 10);
+  EXPECT_TRUE(MissionRig::Shown(m.endPointParticles));
+  EXPECT_FALSE(MissionRig::Shown(m.GameCompleteScreen));
+  game.Run(3.0);
+  EXPECT_TRUE(MissionRig::Shown(m.GameCompleteScreen));
+  EXPECT_TRUE(game.Data().isGameComplete);
+  EXPECT_FALSE(MissionRig::Shown(m.GameFailScreen));
+}
+
+TEST(FinishLine, ASecondEntryOfAStepDoesNothing) {
+  MissionRig game(AtLevel(0, 0));
+  GameManager& m = game.Manager();
+  m.PressPedal();
+  Line(m).CarTriggerAction(Player(m));
+  FinishStepAction& step = StepShown(m);
+  step.CarTriggerAction(Player(m));
+  game.Run(0.5);
+  step.CarTriggerAction(Player(m));
+  game.Run(5.0);
+  EXPECT_EQ(game.Data().missionNoToShow, 1) << "the mission counts once";
+  EXPECT_EQ(game.Data().CurrentMissionNo, 1);
+}
+
+class BonusRace : public ::testing::Test {
+ protected:
+  MissionRig game{AtLevel(MissionRig::kBonusLevel, 4)};
+  GameManager& m = game.Manager();
+
+  void SetUp() override {
+    ASSERT_TRUE(m.CurrentLevel->isBonusMission);
+    ASSERT_NE(m.activeRivalCar, nullptr);
+    m.HideBossFight();
+    m.PressPedal();
+  }
+  CarPhysics& Rival() { return *m.activeRivalCar->GetComponent<CarPhysics>(); }
+};
+
+TEST_F(BonusRace, RivalFirstLosesTheRaceAfterTheFinishSequenceWithoutAdvancing) {
+  Line(m).CarTriggerAction(Rival());
+  EXPECT_TRUE(m.isFinishGame) << "from now on no car takes damage";
+  EXPECT_FALSE(m.activeRivalCar->GetComponent<AiCarPhysics>()->isStart);
+  Line(m).CarTriggerAction(Player(m));
+  EXPECT_EQ(m.PlayerPos, 0);
+  EXPECT_TRUE(Player(m).ApplyForce) << "the player still drives the finish sequence";
+  StepShown(m).CarTriggerAction(Player(m));
+  game.Run(1.1);
+  EXPECT_FLOAT_EQ(game.Data().missionReward, m.earningCalculate->Value());
+  game.Run(1.3);
+  EXPECT_FALSE(MissionRig::Shown(m.GameFailScreen));
+  game.Run(0.3);
+  EXPECT_TRUE(MissionRig::Shown(m.GameFailScreen));
+  EXPECT_FALSE(game.Data().isGameComplete);
+  game.Run(3.0);
+  EXPECT_FALSE(MissionRig::Shown(m.GameCompleteScreen));
+  EXPECT_FALSE(MissionRig::Shown(m.endPointParticles));
+  EXPECT_EQ(game.Data().missionNoToShow, 4);
+  EXPECT_EQ(game.Data().CurrentMissionNo, MissionRig::kBonusLevel);
+}
+
+TEST_F(BonusRace, PlayerFirstWinsAndTheRivalsLaterCrossingOnlyStopsIt) {
+  Line(m).CarTriggerAction(Player(m));
+  EXPECT_EQ(m.PlayerPos, 1);
+  Line(m).CarTriggerAction(Rival());
+  EXPECT_EQ(m.PlayerPos, 1);
+  auto* rival = m.activeRivalCar->GetComponent<engine::VehicleController>();
+  EXPECT_FLOAT_EQ(rival->throttleInput, 0.f);
+  EXPECT_FLOAT_EQ(rival->handbrakeInput, 1.f);
+  EXPECT_FALSE(m.activeRivalCar->GetComponent<AiCarPhysics>()->isStart);
+  game.Run(2.1);
+  EXPECT_NEAR(m.activeRivalCar->GetComponent<engine::Rigidbody>()->Drag(), 2.f, 1e-3f) << "the rival's drag ramps to 2";
+  StepShown(m).CarTriggerAction(Player(m));
+  game.Run(4.2);
+  EXPECT_TRUE(MissionRig::Shown(m.GameCompleteScreen));
+  EXPECT_EQ(game.Data().missionNoToShow, 5);
+}
+
+TEST(FinishLine, CutGasRampsTheDragUntilTheCarHasStopped) {
+  MissionRig game(AtLevel(0));
+  GameManager& m = game.Manager();
+  game.Run(0.5);
+  m.PressPedal();
+  game.Run(2.0);
+  FinishAction& line = Line(m);
+  line.carRb = m.ActiveCar->GetComponent<engine::Rigidbody>();
+  line.CutGasInput();
+  EXPECT_FLOAT_EQ(m.ActiveCar->GetComponent<engine::VehicleController>()->throttleInput, 0.f);
+  const float before = line.carRb->Drag();
+  game.Run(1.0);
+  EXPECT_GT(line.carRb->Drag(), before + 0.5f);
+  EXPECT_TRUE(game.RunUntil([&] { return !line.isFinish; }, 60.0)) << "the ramp ends once the car stands";
+  EXPECT_LT(line.carRb->Velocity().z, 0.1f);
+}
+
+}  // namespace
+}  // namespace game
