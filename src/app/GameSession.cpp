@@ -8,6 +8,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
 #include "game/scenes/GameScenes.h"
+#include "platform/analytics/AnalyticsServices.h"
 #include "platform/device/OpenUrl.h"
 #include "platform/device/Toast.h"
 #include "platform/device/Vibration.h"
@@ -35,6 +36,9 @@ void GameSession::ProvideServices() {
   engine_->services.Own(std::make_unique<platform::Vibration>(false));
   engine_->services.Own(std::make_unique<platform::Toast>(*engine_));
   engine_->services.Own(std::make_unique<platform::OpenUrl>(false));
+  platform::ProvideAnalyticsServices(engine_->services, {.dataDir = dataDir,
+                                                         .settingsFile = options_.settingsFile,
+                                                         .collectorUrl = options_.analyticsUrl});
 }
 
 void GameSession::RegisterScenes() {

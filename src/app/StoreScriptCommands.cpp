@@ -4,6 +4,8 @@
 #include "app/GameSession.h"
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
+#include "platform/analytics/AnalyticsCommand.h"
+#include "platform/analytics/AnalyticsOutbox.h"
 #include "platform/store/PersistentStore.h"
 
 namespace app {
@@ -39,7 +41,17 @@ void AddSceneCommands(ScriptRunner& runner) {
   });
 }
 
+void AddAnalyticsCommands(ScriptRunner& runner) {
+  runner.AddCommand("events", [&runner](const ScriptRunner::Args& a) {
+    if (!a.empty()) throw ScriptError("usage: events");
+    auto* outbox = runner.Session().Engine().services.Get<platform::AnalyticsOutbox>();
+    if (!outbox) throw ScriptError("this run records no analytics");
+    platform::PrintRecentEvents(*outbox, runner.Out());
+  });
+}
+
 void AddAllCommands(ScriptRunner& runner) {
+  AddAnalyticsCommands(runner);
   AddStoreCommands(runner);
   AddSceneCommands(runner);
   AddWidgetCommands(runner);

@@ -5,6 +5,7 @@
 
 #include "app/AnalyticsReportCommand.h"
 #include "app/AppOptions.h"
+#include "app/AutoplayBot.h"
 #include "app/ConfigCheckCommand.h"
 #include "app/GameSession.h"
 #include "app/ScriptCommands.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     }
     app::GameSession session(options);
     if (!options.script.empty()) return RunScript(session);
+    if (options.autoplay) return app::AutoplayBot(session, *options.autoplay, std::cout).Run();
     if (!options.headless) return app::RunWindow(session);
     return RunHeadless(session);
   } catch (const std::exception& e) {

@@ -1,0 +1,130 @@
+#include "app/AutoplayBot.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
+
+#include "app/GameSession.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "game/mission/DataManager.h"
+#include "game/mission/GameManager.h"
+#include "game/mission/LevelsData.h"
+
+namespace app {
+namespace {
+
+// A mission that neither finishes nor fails in this much game time is stuck; the bot
+// reloads the scene rather than soak forever.
+constexpr double kMissionTimeLimitSeconds = 240.0;
+// Result screens animate before their buttons come up; the bot looks again this often.
+constexpr long kFramesBetweenTaps = 15;
+
+bool Shown(const engine::SceneObject* object) { return object && object->ActiveInHierarchy(); }
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(GameSession& session, int missions, std::ostream& out)
+    : session_(session), missions_(std::max(0, missions)), out_(out) {}
+
+int AutoplayBot::Cash() const { return game::DataManager::instance ? game::DataManager::instance->cash : 0; }
+
+int AutoplayBot::Run() {
+  session_.Boot();
+  const long frameLimit = static_cast<long>(kMissionTimeLimitSeconds / session_.Options().frameDt);
+  while (played_ < missions_) {
+    session_.StepFrame();
+    PlayFrame();
+    if (inMission_ && ++missionFrames_ > frameLimit) {
+      outcome_.result = "stuck";
+      EndMission(Cash());
+      session_.Engine().scenes.LoadScene("GamePlay");
+    }
+  }
+  out_ << "played " << played_ << " won " << won_ << " lost " << lost_ << " cash " << Cash() << "\n";
+  return 0;
+}
+
+void AutoplayBot::PlayFrame() {
+  game::GameManager* mission = game::GameManager::instance;
+  if (mission != current_) {
+    // A new load of the gameplay scene: the previous mission's pay-out is in the store now.
+    if (inMission_) EndMission(Cash());
+    current_ = mission;
+  }
+  // The mission is laid out in the controller's start step, a frame after the load.
+  if (mission && mission != begunFor_ && mission->CurrentLevel) {
+    begunFor_ = mission;
+    BeginMission(*mission);
+  }
+  if (!inMission_ || !mission) return;
+  if (mission->State() != game::MissionState::Finished && !resultSeen_) HoldPedal();
+  WatchForResult(*mission);
+  if (resultSeen_ && ++framesSinceTap_ >= kFramesBetweenTaps) {
+    framesSinceTap_ = 0;
+    DeclineOffers();
+  }
+}
+
+void AutoplayBot::BeginMission(game::GameManager& mission) {
+  const auto& levels = mission.Levels;
+  const auto it = std::find(levels.begin(), levels.end(), mission.CurrentLevel);
+  outcome_ = MissionOutcome{};
+  outcome_.mission = game::DataManager::instance ? game::DataManager::instance->missionNoToShow : 0;
+  outcome_.level = it == levels.end() ? 0 : static_cast<int>(it - levels.begin()) + 1;
+  outcome_.env = mission.CurrentLevel->ModeNo;
+  outcome_.bonus = mission.CurrentLevel->isBonusMission;
+  outcome_.cashBefore = Cash();
+  inMission_ = true;
+  resultSeen_ = false;
+  missionFrames_ = 0;
+  framesSinceTap_ = 0;
+}
+
+void AutoplayBot::HoldPedal() {
+  // The pedal goes away while an obstacle has the controls; press again when it is back.
+  engine::SceneObject* pedal = session_.Engine().Find("controlBtns/pedal");
+  auto* button = pedal ? pedal->GetComponent<engine::Button>() : nullptr;
+  if (button && button->IsUsable() && !button->IsPressed()) button->Press();
+}
+
+void AutoplayBot::WatchForResult(game::GameManager& mission) {
+  if (resultSeen_) return;
+  const bool won = Shown(mission.GameCompleteScreen);
+  const bool failed = Shown(mission.GameFailScreen);
+  if (!won && !failed) return;
+  resultSeen_ = true;
+  outcome_.allowance = mission.PlayerDamageAllowance();
+  if (won) outcome_.result = "win";
+  else outcome_.result = outcome_.bonus && outcome_.allowance > 0.f ? "lost-race" : "wreck";
+}
+
+void AutoplayBot::DeclineOffers() {
+  // The plain path: no thanks under an earned car first, then no thanks to the video offer.
+  auto& engine = session_.Engine();
+  for (const char* name : {"nothanksbrewardBtn", "noThanksBtn"}) {
+    for (engine::SceneObject* object : engine.FindAll(name)) {
+      auto* button = object->GetComponent<engine::Button>();
+      if (button && button->IsUsable()) {
+        button->Click();
+        return;
+      }
+    }
+  }
+}
+
+void AutoplayBot::EndMission(int cashNow) {
+  inMission_ = false;
+  ++played_;
+  if (outcome_.result == "win") ++won_;
+  else ++lost_;
+  if (outcome_.result.empty()) outcome_.result = "stuck";
+  char line[256];
+  std::snprintf(line, sizeof line, "mission %d level %d env %d bonus %s result %s allowance %.1f reward %d cash %d",
+                outcome_.mission, outcome_.level, outcome_.env, outcome_.bonus ? "yes" : "no", outcome_.result.c_str(),
+                outcome_.allowance, cashNow - outcome_.cashBefore, cashNow);
+  out_ << line << "\n";
+}
+
+}  // namespace app

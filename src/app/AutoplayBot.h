@@ -1,0 +1,56 @@
+#pragma once
+// The bot for soak runs and benchmarks: it plays missions headless the way a player who
+// never watches videos would, and prints one line per mission and a summary.
+#include <iosfwd>
+#include <string>
+
+namespace game {
+class GameManager;
+}
+
+namespace app {
+
+class GameSession;
+
+/// What the bot saw of one mission.
+struct MissionOutcome {
+  int mission = 0;
+  int level = 0;
+  int env = 0;
+  bool bonus = false;
+  std::string result;  ///< "win", "wreck", "lost-race", or "stuck" when nothing ended it in time
+  float allowance = 0.f;
+  int cashBefore = 0;
+};
+
+class AutoplayBot {
+ public:
+  AutoplayBot(GameSession& session, int missions, std::ostream& out);
+  /// Boots the session and plays the missions; returns the exit status.
+  int Run();
+
+ private:
+  void PlayFrame();
+  void BeginMission(game::GameManager& mission);
+  void HoldPedal();
+  void WatchForResult(game::GameManager& mission);
+  void DeclineOffers();
+  void EndMission(int cashNow);
+  int Cash() const;
+
+  GameSession& session_;
+  int missions_;
+  std::ostream& out_;
+  game::GameManager* current_ = nullptr;
+  game::GameManager* begunFor_ = nullptr;
+  MissionOutcome outcome_;
+  bool inMission_ = false;
+  bool resultSeen_ = false;
+  long missionFrames_ = 0;
+  long framesSinceTap_ = 0;
+  int played_ = 0;
+  int won_ = 0;
+  int lost_ = 0;
+};
+
+}  // namespace app
