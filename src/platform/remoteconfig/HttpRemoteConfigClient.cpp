@@ -65,13 +65,14 @@ void HttpRemoteConfigClient::Fetch(bool cacheDelivered) {
       values = ConfigValuesFile::Parse(response.body, error);
     }
     if (!values) {
-      engine::log::Warning("remote config: fetch from " + url + " failed (" + error + "); keeping " +
-                           (cacheDelivered ? "the cached configuration" : "the built-in configuration"));
+      // Posted before the log line, so whoever sees the line knows the completion is queued.
       if (!cacheDelivered) {
         queue->Post([shared] {
           if (shared->client) shared->client->Complete({}, ConfigOrigin::Default);
         });
       }
+      engine::log::Warning("remote config: fetch from " + url + " failed (" + error + "); keeping " +
+                           (cacheDelivered ? "the cached configuration" : "the built-in configuration"));
       return;
     }
     if (!cacheFile.empty() && !ConfigValuesFile::Save(cacheFile, *values, error))

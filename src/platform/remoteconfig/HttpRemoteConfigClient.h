@@ -30,7 +30,8 @@ struct RemoteConfigSettings {
 
 class HttpRemoteConfigClient final : public RemoteConfigClient {
  public:
-  /// `http` and `mainThread` must outlive the client.
+  /// `http` must outlive the client, and `mainThread` must outlive `http`'s workers (an
+  /// engine that owns both services gets this right by itself).
   HttpRemoteConfigClient(RemoteConfigSettings settings, HttpClient& http, engine::MainThreadQueue& mainThread);
   ~HttpRemoteConfigClient() override;
 

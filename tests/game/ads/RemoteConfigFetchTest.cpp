@@ -1,0 +1,154 @@
+// The whole path from a configuration server to the placements: a real HTTP fetch from a
+// server on 127.0.0.1, the disk cache, the main-thread completion and RemoteValues' apply.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/ads/GoogleAdMobController.h"
+#include "game/ads/MaxMediationController.h"
+#include "game/ads/RemoteValues.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/TestHttpServer.h"
+#include "platform/remoteconfig/HttpRemoteConfigClient.h"
+#include "platform/store/MemoryStore.h"
+
+namespace game {
+namespace {
+
+std::string Answer(const std::string& document) { return nlohmann::json{{"RemoteJsonValues", document}}.dump(); }
+
+class RemoteConfigFetchTest : public testing::Test {
+ protected:
+  RemoteConfigFetchTest() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pedalrush-fetch-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
+    dir = pattern;
+    // The fetch's failure line is written on the HTTP worker thread.
+    logId = engine::log::AddListener([this](engine::log::Level level, std::string_view line) {
+      std::lock_guard lock(logMutex);
+      if (level != engine::log::Level::Info) warnings.emplace_back(line);
+    });
+    engine::log::SetQuiet(true);
+  }
+  ~RemoteConfigFetchTest() override {
+    engine::log::RemoveListener(logId);
+    engine::log::SetQuiet(false);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+
+  /// One run of the game: an engine that owns its services, as the app's does.
+  struct Run {
+    engine::Engine engine;
+    platform::MemoryStore store;
+    RemoteValues* values = nullptr;
+    MaxMediationController* max = nullptr;
+    GoogleAdMobController* admob = nullptr;
+    std::vector<platform::ConfigOrigin> origins;
+
+    Run(const std::string& url, const std::filesystem::path& cache) {
+      engine.services.Provide<platform::PersistentStore>(&store);
+      auto& http = engine.services.Own<platform::HttpClient>(platform::MakeCurlHttpClient());
+      platform::RemoteConfigSettings settings;
+      settings.url = url;
+      settings.cacheFile = cache;
+      auto& client = engine.services.Own<platform::RemoteConfigClient>(
+          std::make_unique<platform::HttpRemoteConfigClient>(settings, http, engine.mainThread));
+      client.AddFetchCompleted([this](const platform::ConfigResponse& r) { origins.push_back(r.requestOrigin); });
+      engine::Engine::BuildScope scope(engine);
+      auto& object = engine.CreateObject("RemoteValues");
+      max = &object.AddComponent<MaxMediationController>();
+      admob = &object.AddComponent<GoogleAdMobController>();
+      values = &object.AddComponent<RemoteValues>();
+      values->MAXManager = max;
+      values->AdmobManager = admob;
+    }
+    bool FramesUntil(const std::function<bool()>& done) {
+      const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (!done()) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        engine.Tick(1.0 / 60.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      return true;
+    }
+  };
+
+  std::filesystem::path Cache() const { return dir / "remote-config.json"; }
+  std::string DownUrl() const {
+    return "http://127.0.0.1:" + std::to_string(platform::test::ClosedLoopbackPort()) + "/config";
+  }
+
+  std::vector<std::string> Warnings() {
+    std::lock_guard lock(logMutex);
+    return warnings;
+  }
+
+  std::filesystem::path dir;
+  std::mutex logMutex;
+  std::vector<std::string> warnings;
+  int logId = 0;
+};
+
+TEST_F(RemoteConfigFetchTest, ServedDocumentReachesThePlacementsAndTheNextStartUsesItOffline) {
+  platform::test::TestHttpServer server;
+  server.Routes().Get("/config", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content(Answer(R"({"AdIds":{"MaxIds":{"MaxBannerId":"served-banner"}},
+                                   "Banner":{"GamePlay_Banner":{"AdType":"Admob"}}})"),
+                         "application/json");
+  });
+  server.Start();
+  {
+    Run first(server.Url("/config"), Cache());
+    ASSERT_TRUE(first.FramesUntil([&] { return !first.origins.empty(); }));
+    EXPECT_EQ(first.origins, std::vector{platform::ConfigOrigin::Remote});
+    EXPECT_EQ(first.max->BannerAdUnitId, "served-banner");
+    EXPECT_EQ(first.values->LoadRemoteValues.Banner.GamePlay_Banner.AdType, "Admob");
+  }
+  server.Stop();
+
+  Run offline(DownUrl(), Cache());
+  ASSERT_TRUE(offline.FramesUntil([&] { return !offline.origins.empty() && !Warnings().empty(); }));
+  offline.engine.Tick(1.0 / 60.0);
+  EXPECT_EQ(offline.origins, std::vector{platform::ConfigOrigin::Cached});
+  EXPECT_EQ(offline.max->BannerAdUnitId, "served-banner");
+  EXPECT_EQ(offline.values->LoadRemoteValues.Banner.GamePlay_Banner.AdType, "Admob");
+}
+
+TEST_F(RemoteConfigFetchTest, NoServerAndNoCacheRunsOnTheBuiltInDocumentWithTheFallbacks) {
+  Run run(DownUrl(), Cache());
+  ASSERT_TRUE(run.FramesUntil([&] { return !run.origins.empty(); }));
+  EXPECT_EQ(run.origins, std::vector{platform::ConfigOrigin::Default});
+  EXPECT_EQ(run.max->BannerAdUnitId, "00017");
+  EXPECT_FLOAT_EQ(run.values->LoadRemoteValues.Other_Varibles.Min_Total_RAM, 2048.f);
+}
+
+TEST_F(RemoteConfigFetchTest, ServedDocumentThatIsRejectedChangesNothing) {
+  platform::test::TestHttpServer server;
+  server.Routes().Get("/config", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content(Answer(R"({"AdIds":{"MaxIds":{"MaxBannerId":"bad"}},"DelayAds_Work":{"DelayTimer":"on"}})"),
+                         "application/json");
+  });
+  server.Start();
+  Run run(server.Url("/config"), Cache());
+  ASSERT_TRUE(run.FramesUntil([&] { return !run.origins.empty(); }));
+  EXPECT_EQ(run.max->BannerAdUnitId, "");
+  EXPECT_EQ(run.values->LoadRemoteValues, RemoteValuesLoad{});
+  const auto lines = Warnings();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("DelayAds_Work.DelayTimer: expected a bool, got a string"), std::string::npos) << lines[0];
+}
+
+}  // namespace
+}  // namespace game
