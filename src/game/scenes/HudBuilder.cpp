@@ -65,7 +65,7 @@ void HudBuilder::BuildButtons(engine::Engine& engine, GameManager& manager, Vehi
   auto& mode = engine::CreateButton(engine, "modeBtn", others.transform,
                                     UiLayout::Anchored({1.f, 1.f}, {-110.f, -410.f}, {170.f, 150.f}), "MODE", kButtonBlue);
   mode.onClick.AddListener(manager.Guarded([m] { m->OpenModeSelection(); }));
-  engine::CreateText(engine, "holdToDrive", others.transform, UiLayout::Anchored({0.5f, 0.f}, {0.f, 520.f}, {900.f, 90.f}),
+  engine::CreateText(engine, "holdToDrive", others.transform, UiLayout::Anchored({0.5f, 1.f}, {0.f, -330.f}, {900.f, 90.f}),
                      "HOLD THE PEDAL TO DRIVE", 52.f);
 
   engine::SceneObject& controls = Group(engine, "controlBtns", all.transform);
