@@ -25,8 +25,6 @@ constexpr float kFastCrossing = 18.f;
 constexpr float kFastCrossingPush = 8.f;
 constexpr float kDragRampPerSecond = 0.75f;
 constexpr float kStoppedSpeed = 0.1f;
-constexpr float kWinScreenDelay = 3.f;
-constexpr float kLostRaceScreenDelay = 1.5f;
 }  // namespace
 
 void FinishAction::Awake() {
@@ -121,7 +119,7 @@ void FinishAction::GameComplete() {
       CallToGameCompleteScreen();
       break;
     case FinishCompletion::Outcome::Lost:
-      Invoke("GameFail", kLostRaceScreenDelay);
+      Invoke("GameFail", FinishCompletion::kLostRaceScreenDelay);
       break;
     case FinishCompletion::Outcome::Undecided:
       break;
@@ -130,7 +128,7 @@ void FinishAction::GameComplete() {
 
 void FinishAction::CallToGameCompleteScreen() {
   if (Manager && Manager->_dataManager) FinishCompletion::AdvanceMission(*Manager->_dataManager);
-  Invoke("MoveToNextMission", kWinScreenDelay);
+  Invoke("MoveToNextMission", FinishCompletion::kWinScreenDelay);
 }
 
 void FinishAction::MoveToNextMission() {

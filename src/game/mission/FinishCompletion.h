@@ -16,6 +16,10 @@ class FinishCompletion {
     Undecided,  ///< a bonus race without a valid result: no screen follows
   };
 
+  /// Seconds from the completion to the win screen, and to the failure screen of a lost race.
+  static constexpr float kWinScreenDelay = 3.f;
+  static constexpr float kLostRaceScreenDelay = 1.5f;
+
   /// Captures the reward and decides the outcome; a win plays the win sound and shows the celebration.
   static Outcome Run(GameManager& manager);
   /// One more mission won, and the next of the ten levels (after the last, the first again).

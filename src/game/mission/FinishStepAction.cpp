@@ -21,8 +21,6 @@ constexpr float kCameraSettleSeconds = 1.f;
 constexpr float kMarkerSeconds = 0.5f;
 // The flag stands just ahead of where the car stopped.
 constexpr float kFlagAhead = 2.f;
-constexpr float kWinScreenDelay = 3.f;
-constexpr float kLostRaceScreenDelay = 1.5f;
 }  // namespace
 
 void FinishStepAction::Awake() {
@@ -84,7 +82,7 @@ void FinishStepAction::GameComplete() {
       CallToGameCompleteScreen();
       break;
     case FinishCompletion::Outcome::Lost:
-      Invoke("GameFail", kLostRaceScreenDelay);
+      Invoke("GameFail", FinishCompletion::kLostRaceScreenDelay);
       break;
     case FinishCompletion::Outcome::Undecided:
       break;
@@ -93,7 +91,7 @@ void FinishStepAction::GameComplete() {
 
 void FinishStepAction::CallToGameCompleteScreen() {
   if (Manager->_dataManager) FinishCompletion::AdvanceMission(*Manager->_dataManager);
-  Invoke("MoveToNextMission", kWinScreenDelay);
+  Invoke("MoveToNextMission", FinishCompletion::kWinScreenDelay);
 }
 
 void FinishStepAction::MoveToNextMission() {
