@@ -37,7 +37,7 @@ void GamePlayScene::BuildSplash(engine::Engine& engine, const GameContent& conte
 
 void GamePlayScene::BuildCameraRig(engine::Engine& engine, GameManager& manager, const GameContent& content) {
   const SceneTuning& t = content.tuning;
-  engine::SceneObject& rig = engine.CreateObject("CameraRig");
+  engine::SceneObject& rig = engine.CreateObject("CamFollow");  // the camera rig
   auto& follower = rig.AddComponent<CameraFollower>();
   follower.Manager = &manager;
   follower.CamOffset = t.camOffset;

@@ -17,7 +17,7 @@ class Follow : public ::testing::Test {
     engine::Engine::BuildScope scope(engine);
     manager = &engine.CreateObject("GameManager").AddComponent<GameManager>();
     car = &engine.CreateObject("car");
-    engine::SceneObject& rig = engine.CreateObject("CameraRig");
+    engine::SceneObject& rig = engine.CreateObject("CamFollow");
     follower = &rig.AddComponent<CameraFollower>();
     follower->Manager = manager;
     follower->CamOffset = {0.f, 5.f, -10.f};
