@@ -80,6 +80,7 @@ void Rigidbody::SetKinematic(bool on) {
 }
 
 void Rigidbody::SetCenterOfMass(const Vec3& local) {
+  if (local == centerOfMass_) return;  // a rebuild takes the body out of the world and back
   centerOfMass_ = local;
   if (world_) world_->MarkBodyChanged(*this);
 }

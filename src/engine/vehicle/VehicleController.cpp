@@ -216,6 +216,10 @@ void VehicleController::DestroyVehicle() {
   vehicle_.reset();
   raycaster_.reset();
   builtFor_ = nullptr;
+  for (VehicleWheel& w : wheels) {
+    w.grounded = false;
+    w.groundObject = nullptr;
+  }
 }
 
 void VehicleController::ApplyInputsToWheels() {
