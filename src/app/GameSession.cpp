@@ -9,16 +9,18 @@
 #include "engine/render/Renderer.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/analytics/AnalyticsServices.h"
+#include "platform/device/MemoryInfo.h"
 #include "platform/device/OpenUrl.h"
 #include "platform/device/Toast.h"
 #include "platform/device/Vibration.h"
 #include "platform/store/DefaultDataDir.h"
+#include "platform/remoteconfig/HttpRemoteConfigClient.h"
 #include "platform/store/SqliteStore.h"
 
 namespace app {
 
 GameSession::GameSession(const AppOptions& options)
-    : options_(options), engine_(std::make_unique<engine::Engine>(options.seed)) {
+    : options_(options), http_(platform::MakeCurlHttpClient()), engine_(std::make_unique<engine::Engine>(options.seed)) {
   ProvideServices();
   RegisterScenes();
 }
@@ -36,6 +38,13 @@ void GameSession::ProvideServices() {
   engine_->services.Own(std::make_unique<platform::Vibration>(false));
   engine_->services.Own(std::make_unique<platform::Toast>(*engine_));
   engine_->services.Own(std::make_unique<platform::OpenUrl>(false));
+  engine_->services.Provide<platform::HttpClient>(http_.get());
+  engine_->services.Own<platform::MemoryInfo>(std::make_unique<platform::ProcMemoryInfo>());
+  // No --config-url: the client delivers the cached answer, or none, and the game runs on
+  // its built-in placement document.
+  engine_->services.Own<platform::RemoteConfigClient>(std::make_unique<platform::HttpRemoteConfigClient>(
+      platform::RemoteConfigSettings{.url = options_.configUrl, .cacheFile = dataDir / "remote-config.json"}, *http_,
+      engine_->mainThread));
   platform::ProvideAnalyticsServices(engine_->services, {.dataDir = dataDir,
                                                          .settingsFile = options_.settingsFile,
                                                          .collectorUrl = options_.analyticsUrl});

@@ -5,6 +5,7 @@
 
 #include "app/AppOptions.h"
 #include "engine/core/Engine.h"
+#include "platform/net/HttpClient.h"
 
 namespace app {
 
@@ -25,6 +26,8 @@ class GameSession {
   void RegisterScenes();
 
   AppOptions options_;
+  // Declared before the engine so that it outlives every service that sends through it.
+  std::unique_ptr<platform::HttpClient> http_;
   std::unique_ptr<engine::Engine> engine_;
 };
 
