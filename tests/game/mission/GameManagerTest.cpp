@@ -48,6 +48,8 @@ TEST(GameManager, CaptionAndPreStartPanelsFollowMissionsDone) {
     EXPECT_EQ(game.Manager().levelNoTxt->text, c.caption);
     EXPECT_EQ(game.Shown("upgradePanel"), c.upgrades);
     EXPECT_EQ(game.Shown("garageBtn"), c.garage);
+    game.Manager().PressPedal();
+    EXPECT_FALSE(game.Shown("upgradePanel")) << "the upgrade offer goes when play starts";
   }
 }
 

@@ -60,6 +60,19 @@ TEST_P(LevelDrive, HeldPedalTakesTheCarToTheRouteEndOnTheRoad) {
   EXPECT_LT(worst, spec.roadHalfWidth) << spec.file << ": " << worst << " m off the centre at z " << worstAtZ;
 }
 
+TEST(PedalRelease, ACarAtFullSpeedStopsShortlyAfterThePedalIsReleased) {
+  test::GamePlayHarness game;
+  GameManager& m = game.Manager();
+  game.Run(0.5);
+  m.PressPedal();
+  game.Run(6.0);
+  ASSERT_GT(m.PlayerCarSpeed(), 15.f);
+  m.ReleasePedal();
+  game.Run(3.0);
+  EXPECT_LT(std::abs(m.PlayerCarSpeed()), 0.5f);
+  EXPECT_EQ(m.State(), MissionState::Playing) << "braking does not end the mission";
+}
+
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelDrive, ::testing::Range(0, 10),
                          [](const ::testing::TestParamInfo<int>& level) { return "Level" + std::to_string(level.param + 1); });
 
