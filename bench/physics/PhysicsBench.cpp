@@ -27,7 +27,11 @@ using engine::Vec3;
 constexpr float kStep = 0.02f;
 constexpr int kSteps = 1500;  // 30 s of play: both cars cross the whole box field
 constexpr float kRoadLength = 1200.f;
-constexpr float kRoadWidth = 24.f;
+constexpr float kRoadWidth = 40.f;
+// Cars hold this speed, so their runs through the box clusters stay alike in both worlds
+// instead of one car tumbling where the other does not.
+constexpr float kCruiseSpeed = 15.f;
+constexpr float kWheelDriveForce = 3000.f;
 
 struct Layout {
   std::vector<Vec3> roadVertices;
@@ -77,6 +81,15 @@ constexpr FigurePart kFigure[3] = {{{0.f, 1.2f, 0.f}, {0.5f, 0.7f, 0.3f}},
 constexpr Vec3 kNeck{0.f, 1.6f, 0.f};
 constexpr Vec3 kHip{0.f, 0.85f, 0.f};
 
+int AwakeBodies(btDiscreteDynamicsWorld& world) {
+  int awake = 0;
+  for (int i = 0; i < world.getNumCollisionObjects(); ++i) {
+    const btCollisionObject* o = world.getCollisionObjectArray()[i];
+    if (!o->isStaticOrKinematicObject() && o->isActive()) ++awake;
+  }
+  return awake;
+}
+
 // ---- our layer -------------------------------------------------------------------------
 
 void BuildOurs(engine::Engine& e) {
@@ -108,6 +121,8 @@ void BuildOurs(engine::Engine& e) {
       car.wheels.push_back(wheel);
     }
     car.throttleInput = 1.f;
+    car.tuning.maxDriveForce = 2.f * kWheelDriveForce;
+    car.tuning.maxForwardSpeed = kCruiseSpeed;
   }
   for (const Vec3& p : l.figures) {
     engine::Rigidbody* parts[3];
@@ -133,11 +148,38 @@ void OurLayerStep(benchmark::State& state) {
   BuildOurs(e);
   e.Tick(kStep);
   for (auto _ : state) e.Tick(kStep);
-  state.counters["bodies"] = 300 + 2 + 30;
+  // Where the worlds ended up, to show both ran the same scene.
+  state.counters["car_z"] = e.Find("car")->transform.Position().z;
+  state.counters["awake"] = static_cast<double>(AwakeBodies(engine::PhysicsWorld::Of(e).BulletWorld()));
 }
 BENCHMARK(OurLayerStep)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 
 // ---- raw Bullet ------------------------------------------------------------------------
+
+// Bullet's stock raycaster would see the car's own shell around the suspension tops; a
+// raw Bullet game needs one that skips it, as ours does.
+struct SkipChassisRaycaster : btVehicleRaycaster {
+  explicit SkipChassisRaycaster(btDynamicsWorld& w) : world(w) {}
+  struct Ray : btCollisionWorld::ClosestRayResultCallback {
+    Ray(const btVector3& from, const btVector3& to, const btCollisionObject* skip)
+        : ClosestRayResultCallback(from, to), chassis(skip) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return proxy->m_clientObject != chassis && ClosestRayResultCallback::needsCollision(proxy);
+    }
+    const btCollisionObject* chassis;
+  };
+  void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
+    Ray ray(from, to, chassis);
+    world.rayTest(from, to, ray);
+    if (!ray.hasHit()) return nullptr;
+    result.m_hitPointInWorld = ray.m_hitPointWorld;
+    result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
+    result.m_distFraction = ray.m_closestHitFraction;
+    return const_cast<btCollisionObject*>(ray.m_collisionObject);
+  }
+  btDynamicsWorld& world;
+  const btCollisionObject* chassis = nullptr;
+};
 
 struct RawWorld {
   btDefaultCollisionConfiguration configuration;
@@ -153,7 +195,7 @@ struct RawWorld {
   std::vector<std::unique_ptr<btCollisionShape>> limbShapes;
   std::vector<std::unique_ptr<btRigidBody>> bodies;
   std::vector<std::unique_ptr<btTypedConstraint>> joints;
-  btDefaultVehicleRaycaster raycaster{&world};
+  std::vector<std::unique_ptr<SkipChassisRaycaster>> raycasters;
   std::vector<std::unique_ptr<btRaycastVehicle>> cars;
 
   btRigidBody& AddBody(float mass, btCollisionShape& shape, const Vec3& at) {
@@ -162,6 +204,7 @@ struct RawWorld {
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape, inertia);
     info.m_linearSleepingThreshold = info.m_angularSleepingThreshold = 0.05f;
     info.m_startWorldTransform.setOrigin(engine::bt::ToBt(at));
+    info.m_friction = 0.6f;  // our colliders' default
     auto body = std::make_unique<btRigidBody>(info);
     body->setDamping(0.f, engine::bt::DragToBulletDamping(0.05f, kStep));
     world.addRigidBody(body.get());
@@ -180,6 +223,7 @@ struct RawWorld {
     roadShape = std::make_unique<btBvhTriangleMeshShape>(&roadTriangles, true);
     road.setCollisionShape(roadShape.get());
     road.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    road.setFriction(0.6f);
     world.addCollisionObject(&road, btBroadphaseProxy::StaticFilter,
                              btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     for (const Vec3& p : l.boxes) AddBody(20.f, unitBox, p);
@@ -195,7 +239,9 @@ struct RawWorld {
     limbShapes.push_back(std::move(shell));
     body.setActivationState(DISABLE_DEACTIVATION);
     btRaycastVehicle::btVehicleTuning tuning;
-    auto car = std::make_unique<btRaycastVehicle>(tuning, &body, &raycaster);
+    raycasters.push_back(std::make_unique<SkipChassisRaycaster>(world));
+    raycasters.back()->chassis = &body;
+    auto car = std::make_unique<btRaycastVehicle>(tuning, &body, raycasters.back().get());
     car->setCoordinateSystem(0, 1, 2);
     for (const Vec3& w : TheLayout().wheels) {
       btWheelInfo& info = car->addWheel(engine::bt::ToBt(w), btVector3(0, -1, 0), btVector3(-1, 0, 0), 0.3f, 0.35f,
@@ -208,10 +254,7 @@ struct RawWorld {
       info.m_maxSuspensionTravelCm = 30.f;
       info.m_maxSuspensionForce = 4.f * 1000.f * 9.81f;
     }
-    for (int i = 0; i < 4; ++i) {
-      car->applyEngineForce(i >= 2 ? 3000.f : 0.f, i);
-      car->setBrake(150.f / 4.f * kStep, i);
-    }
+    for (int i = 0; i < 4; ++i) car->setBrake(150.f / 4.f * kStep, i);
     world.addAction(car.get());
     cars.push_back(std::move(car));
   }
@@ -246,9 +289,19 @@ struct RawWorld {
 
 void RawBulletStep(benchmark::State& state) {
   RawWorld raw;
-  raw.world.stepSimulation(kStep, 0, kStep);
-  for (auto _ : state) raw.world.stepSimulation(kStep, 0, kStep);
-  state.counters["bodies"] = 300 + 2 + 30;
+  auto step = [&raw] {
+    // The cruise rule a raw game would run itself: drive the rear wheels below the speed.
+    for (auto& car : raw.cars) {
+      const btRigidBody* body = car->getRigidBody();
+      const float forward = body->getLinearVelocity().dot(body->getWorldTransform().getBasis().getColumn(2));
+      for (int i = 2; i < 4; ++i) car->applyEngineForce(forward > kCruiseSpeed ? 0.f : kWheelDriveForce, i);
+    }
+    raw.world.stepSimulation(kStep, 0, kStep);
+  };
+  step();
+  for (auto _ : state) step();
+  state.counters["car_z"] = raw.cars.front()->getRigidBody()->getWorldTransform().getOrigin().z();
+  state.counters["awake"] = static_cast<double>(AwakeBodies(raw.world));
 }
 BENCHMARK(RawBulletStep)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 
