@@ -29,6 +29,7 @@ class Collider : public Behaviour {
   Vec3 center{0.f};
   /// A trigger reports entries (OnTriggerEnter) and is passed through.
   bool isTrigger = false;
+  /// Surface settings, read when the shape is built (the first step after enabling).
   float friction = 0.6f;
   float bounciness = 0.f;
 

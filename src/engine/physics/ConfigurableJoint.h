@@ -67,6 +67,7 @@ class ConfigurableJoint : public Behaviour {
 
   /// The six motions at once.
   JointMotions Motions() const;
+  /// Sets all six motions; the world applies them at the next step.
   void SetMotions(const JointMotions& motions);
 
   /// True once the joint is holding in the world.

@@ -91,7 +91,9 @@ class PhysicsWorld {
   void MarkStructureChanged() { structureChanged_ = true; }
 
   // Engine side: components register themselves; the vehicle layer needs the raw world.
+  /// The Bullet world itself, for engine systems such as the vehicles.
   btDiscreteDynamicsWorld& BulletWorld();
+  /// Components call these from OnEnable / OnDisable; they are built at the next step.
   void Register(Rigidbody& body);
   void Unregister(Rigidbody& body);
   void Register(Collider& collider);
@@ -102,6 +104,7 @@ class PhysicsWorld {
   void MarkBodyChanged(Rigidbody& body);
   /// Step length the drag conversion was made for (0 before the first step).
   float DampingStep() const { return dampingStep_; }
+  /// Puts a built body into Bullet's world, or takes it out (to change its mode).
   void AddToWorld(Rigidbody& body);
   void RemoveFromWorld(Rigidbody& body);
 
@@ -113,7 +116,6 @@ class PhysicsWorld {
   void SyncBodies();
   void SyncJoints();
   void WriteBack();
-  void RefreshLayers();
   void UpdateDamping(float seconds);
   void AttachCollider(Collider& c);
   void DetachCollider(Collider& c);

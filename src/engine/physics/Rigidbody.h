@@ -45,8 +45,10 @@ class Rigidbody : public Behaviour {
   /// Linear drag per second (see the rule above); 0 means none.
   void SetDrag(float perSecond);
   float AngularDrag() const { return angularDrag_; }
+  /// Angular drag per second, by the same rule as drag (default 0.05).
   void SetAngularDrag(float perSecond);
   bool UseGravity() const { return useGravity_; }
+  /// Switches the world's gravity on or off for this body.
   void SetUseGravity(bool on);
   bool IsKinematic() const { return kinematic_; }
   /// A kinematic body follows its transform and pushes others, but nothing pushes it.
@@ -54,15 +56,18 @@ class Rigidbody : public Behaviour {
 
   /// Centre of mass in the object's own frame (defaults to its origin).
   Vec3 CenterOfMass() const { return centerOfMass_; }
+  /// Moves the centre of mass (object frame, metres); the body is rebuilt at the next step.
   void SetCenterOfMass(const Vec3& local);
   /// Centre of mass in world space.
   Vec3 WorldCenterOfMass() const;
 
   /// Linear velocity in m/s, world space.
   Vec3 Velocity() const;
+  /// Sets the linear velocity (ignored on kinematic bodies).
   void SetVelocity(const Vec3& v);
   /// Angular velocity in radians per second, world space.
   Vec3 AngularVelocity() const;
+  /// Sets the spin in radians per second, world space (ignored on kinematic bodies).
   void SetAngularVelocity(const Vec3& w);
   /// Velocity of a world-space point moving with the body.
   Vec3 GetPointVelocity(const Vec3& worldPoint) const;
@@ -83,6 +88,7 @@ class Rigidbody : public Behaviour {
   void AddExplosionForce(float force, const Vec3& position, float radius, float upwardsModifier = 0.f,
                          ForceMode mode = ForceMode::Force);
 
+  /// True while the body rests and Bullet skips it.
   bool IsSleeping() const;
   /// Wakes a resting body so it simulates again.
   void WakeUp();

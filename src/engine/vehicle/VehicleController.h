@@ -72,9 +72,11 @@ class VehicleController : public Behaviour {
 
   /// Adds a callback at one of the hook points; returns an id for RemoveHook.
   int AddHook(VehicleHook point, std::function<void()> fn);
+  /// Removes a hook; safe from inside a hook.
   void RemoveHook(int id);
   /// Adds a callback run once per impact, after the deformation produced D.
   int AddImpactListener(std::function<void(const VehicleImpact&)> fn);
+  /// Removes an impact listener; safe from inside a listener.
   void RemoveImpactListener(int id);
 
   void OnEnable() override;
@@ -84,7 +86,9 @@ class VehicleController : public Behaviour {
   void OnCollisionEnter(const Collision& collision) override;
 
   // Vehicle system side.
+  /// Clamp, BeforeWheels hooks and wheel inputs; run before the world step.
   void PhysicsTickBeforeStep();
+  /// Wheel readings, impacts and the closing hooks; run after the contact callbacks.
   void PhysicsTickAfterContacts();
 
  private:

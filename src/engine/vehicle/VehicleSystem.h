@@ -20,6 +20,7 @@ class VehicleSystem {
   VehicleSystem(const VehicleSystem&) = delete;
   VehicleSystem& operator=(const VehicleSystem&) = delete;
 
+  /// Vehicles join from OnEnable and leave from OnDisable.
   void Add(VehicleController& vehicle);
   void Remove(VehicleController& vehicle);
 

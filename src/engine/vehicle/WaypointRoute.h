@@ -30,6 +30,7 @@ class WaypointRoute : public Behaviour {
 
   /// Takes this object's direct children, in order, as the waypoints.
   void SetWaypointsFromChildren();
+  /// The waypoints in route order.
   const std::vector<SceneObject*>& Waypoints() const { return waypoints; }
 
   /// Length of the route along its curve (0 with fewer than two waypoints).
