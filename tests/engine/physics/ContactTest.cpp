@@ -13,6 +13,7 @@ TEST(ContactTest, CollisionEnterReachesBothSidesWithTheirClosingSpeed) {
   Rigidbody& a = s.Box("a", {-2.f, 5.f, 0.f}, 1.f, false);
   Rigidbody& b = s.Box("b", {2.f, 5.f, 0.f}, 3.f, false);
   b.gameObject.SetTag("Player");
+  b.gameObject.SetLayer(9);
   auto& logA = a.gameObject.AddComponent<ContactLog>();
   auto& logB = b.gameObject.AddComponent<ContactLog>();
   a.SetVelocity({3.f, 0.f, 0.f});
@@ -22,6 +23,8 @@ TEST(ContactTest, CollisionEnterReachesBothSidesWithTheirClosingSpeed) {
   ASSERT_EQ(logB.collisions.size(), 1u);
   EXPECT_EQ(logA.collisions[0].other, "b");
   EXPECT_EQ(logA.collisions[0].tag, "Player");
+  EXPECT_EQ(logA.collisions[0].layer, 9);
+  EXPECT_EQ(logB.collisions[0].tag, "Untagged");
   EXPECT_EQ(logB.collisions[0].other, "a");
   EXPECT_NEAR(logA.collisions[0].relativeSpeed, 5.f, 0.05f);
   EXPECT_NEAR(logB.collisions[0].relativeSpeed, 5.f, 0.05f);

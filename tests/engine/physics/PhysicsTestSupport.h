@@ -20,6 +20,7 @@ class ContactLog : public Behaviour {
   struct Hit {
     std::string other;
     std::string tag;
+    int layer = 0;
     float relativeSpeed = 0.f;
     Vec3 normal{0.f};
     std::size_t points = 0;
@@ -29,7 +30,7 @@ class ContactLog : public Behaviour {
   std::function<void(const Collision&)> onCollision;
 
   void OnCollisionEnter(const Collision& c) override {
-    collisions.push_back({c.gameObject ? c.gameObject->Name() : "", c.Tag(), c.RelativeSpeed(),
+    collisions.push_back({c.gameObject ? c.gameObject->Name() : "", c.Tag(), c.Layer(), c.RelativeSpeed(),
                           c.contacts.empty() ? Vec3(0.f) : c.contacts.front().normal, c.contacts.size()});
     if (onCollision) onCollision(c);
   }

@@ -129,6 +129,9 @@ TEST(VehicleImpactTest, CarHittingAWallReportsDThatGrowsWithSpeed) {
     car.Body()->SetVelocity({0.f, 0.f, speed});
     s.Seconds(4.f);
     EXPECT_EQ(impacts, 1) << "speed " << speed;
+    // The collision hull itself is dented when D says so, and only then.
+    const bool dented = shell.sharedMesh->positions != GridBox({1.8f, 0.6f, 4.f}, 8)->positions;
+    EXPECT_EQ(dented, d > 0.f) << "speed " << speed;
     return d;
   };
   EXPECT_EQ(crash(0.8f), 0.f);
