@@ -8,11 +8,14 @@
 #include "game/mission/DataManager.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/LevelsData.h"
+#include "game/scenes/AppServicesBuilder.h"
 #include "game/scenes/CarFactory.h"
 #include "game/scenes/EnvironmentBuilder.h"
+#include "game/scenes/FinishLineBuilder.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/HudBuilder.h"
 #include "game/scenes/LevelBuilder.h"
+#include "game/scenes/ResultScreensBuilder.h"
 #include "game/scenes/SplashSceneLoader.h"
 #include "game/vehicles/AiCarController.h"
 #include "game/vehicles/CameraFollower.h"
@@ -32,6 +35,7 @@ DataManager& GamePlayScene::EnsureDataManager(engine::Engine& engine, int carCou
 
 void GamePlayScene::BuildSplash(engine::Engine& engine, const GameContent& content) {
   EnsureDataManager(engine, static_cast<int>(content.cars.cars.size()));
+  BuildAppServices(engine);
   engine.CreateObject("Splash").AddComponent<SplashSceneLoader>();
 }
 
@@ -87,8 +91,11 @@ void GamePlayScene::Build(engine::Engine& engine, const GameContent& content) {
   EnvironmentBuilder::Build(engine, manager, content.tuning);
   const engine::MaterialPtr road = engine::Material::Create("road", engine::Vec4(0.2f, 0.21f, 0.23f, 1.f));
   for (std::size_t i = 0; i < content.levels.size(); ++i) {
-    manager.Levels.push_back(&LevelBuilder::Build(engine, content.levels[i], static_cast<int>(i), road));
+    LevelsData& level = LevelBuilder::Build(engine, content.levels[i], static_cast<int>(i), road);
+    FinishLineBuilder::BuildForLevel(engine, level, content.levels[i]);
+    manager.Levels.push_back(&level);
   }
+  FinishLineBuilder::BuildFinishMarker(engine, manager);
 
   engine::SceneObject& inputHolder = engine.CreateObject("VehicleInput");
   auto& pedal = inputHolder.AddComponent<VehicleStandardInput>();
@@ -96,6 +103,7 @@ void GamePlayScene::Build(engine::Engine& engine, const GameContent& content) {
   pedal.MaxForceValue = content.tuning.pedalKick;
   manager.VehicleInput = &pedal;
   HudBuilder::Build(engine, manager, pedal, content.tuning);
+  ResultScreensBuilder::Build(engine, manager, content.cars);
 
   for (int i = 0; i < carCount; ++i) {
     engine::SceneObject& car =

@@ -1,0 +1,37 @@
+#include "game/scenes/AppServicesBuilder.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "game/ads/DeviceRamCheck.h"
+#include "game/ads/GoogleAdMobController.h"
+#include "game/ads/MaxMediationController.h"
+#include "game/ads/RemoteValues.h"
+#include "game/analytics/AppMetricaActivator.h"
+#include "game/analytics/FirebaseHandler.h"
+#include "game/analytics/GAEvents.h"
+
+namespace game {
+
+void BuildAppServices(engine::Engine& engine) {
+  if (engine.FindObjectOfType<RemoteValues>(true)) return;
+  // Fields are wired before any Awake runs: the configuration's first apply already
+  // writes unit identifiers into the adapters.
+  engine::Engine::BuildScope scope(engine);
+  engine::SceneObject& root = engine.CreateObject("AppServices");
+  engine.DontDestroyOnLoad(root);
+
+  auto& admob = engine.CreateObject("AdmobManager", &root.transform).AddComponent<GoogleAdMobController>();
+  auto& max = engine.CreateObject("MAXManager", &root.transform).AddComponent<MaxMediationController>();
+  engine.CreateObject("DeviceRamCheck", &root.transform).AddComponent<DeviceRamCheck>();
+
+  engine::SceneObject& analytics = engine.CreateObject("Analytics", &root.transform);
+  analytics.AddComponent<FirebaseHandler>();
+  analytics.AddComponent<GAEvents>();
+  analytics.AddComponent<AppMetricaActivator>();
+
+  auto& remote = engine.CreateObject("RemoteValues", &root.transform).AddComponent<RemoteValues>();
+  remote.AdmobManager = &admob;
+  remote.MAXManager = &max;
+}
+
+}  // namespace game
