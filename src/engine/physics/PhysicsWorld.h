@@ -120,6 +120,7 @@ class PhysicsWorld {
   void AttachCollider(Collider& c);
   void DetachCollider(Collider& c);
   void RebuildCompound(Rigidbody& body);
+  void WakeTouching(const btCollisionObject* leaving);
   void DestroyConstraint(ConfigurableJoint& joint);
   void BuildConstraint(ConfigurableJoint& joint);
   void ApplyJointLimits(ConfigurableJoint& joint);

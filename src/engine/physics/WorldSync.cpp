@@ -53,6 +53,7 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
   for (ConfigurableJoint* j : joints_) {
     if (j->built_.body == &body || j->built_.connected == &body) DestroyConstraint(*j);
   }
+  if (body.inWorld_) WakeTouching(body.body_.get());
   RemoveFromWorld(body);
   if (body.body_) contacts_->Forget(body.body_.get());
   for (Collider* c : body.colliders_) {
@@ -174,6 +175,7 @@ void PhysicsWorld::AttachCollider(Collider& c) {
 
 void PhysicsWorld::DetachCollider(Collider& c) {
   if (c.standalone_) {
+    WakeTouching(c.standalone_.get());
     contacts_->Forget(c.standalone_.get());
     bullet_->world.removeCollisionObject(c.standalone_.get());
     c.standalone_.reset();
@@ -284,6 +286,19 @@ void PhysicsWorld::RemoveFromWorld(Rigidbody& b) {
   if (!b.inWorld_) return;
   bullet_->world.removeRigidBody(b.body_.get());
   b.inWorld_ = false;
+}
+
+void PhysicsWorld::WakeTouching(const btCollisionObject* leaving) {
+  // Bullet leaves resting bodies asleep when what they rest on goes away; they would hang
+  // in the air.
+  const int count = bullet_->dispatcher.getNumManifolds();
+  for (int i = 0; i < count; ++i) {
+    const btPersistentManifold* m = bullet_->dispatcher.getManifoldByIndexInternal(i);
+    const btCollisionObject* other = m->getBody0() == leaving ? m->getBody1()
+                                     : m->getBody1() == leaving ? m->getBody0()
+                                                                : nullptr;
+    if (other && !other->isStaticOrKinematicObject()) const_cast<btCollisionObject*>(other)->activate(true);
+  }
 }
 
 void PhysicsWorld::WriteBack() {

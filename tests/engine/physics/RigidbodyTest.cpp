@@ -180,27 +180,34 @@ TEST(RigidbodyTest, DisabledColliderLetsTheBodyFallThrough) {
   EXPECT_LT(box.transform.Position().y, -1.f);
 }
 
-TEST(RigidbodyTest, BodiesComeAndGoWithTheirObjects) {
+TEST(RigidbodyTest, BodiesAndCollidersComeAndGoWithTheirObjects) {
   PhysicsScene s;
   s.Ground();
-  Rigidbody& shelf = s.Box("shelf", {0.f, 2.f, 0.f});
-  shelf.SetKinematic(true);
+  SceneObject& shelf = s.engine.CreateObject("shelf");  // static scenery
+  shelf.transform.SetPosition({0.f, 2.f, 0.f});
+  shelf.AddComponent<BoxCollider>();
   Rigidbody& box = s.Box("box", {0.f, 3.f, 0.f});
-  s.Seconds(1.f);
+  s.Seconds(4.f);
   ASSERT_NEAR(box.transform.Position().y, 3.f, 0.05f);
-  // Hidden, the shelf is out of the world; shown again, it is back where it was.
-  shelf.gameObject.SetActive(false);
+  ASSERT_TRUE(box.IsSleeping());
+  // Hidden, the shelf leaves the world and the box that slept on it wakes and falls.
+  shelf.SetActive(false);
   s.Seconds(0.3f);
   EXPECT_LT(box.transform.Position().y, 2.8f);
+  // Shown again, the shelf is back where it was.
   box.transform.SetPosition({0.f, 3.f, 0.f});
   box.SetVelocity(Vec3(0.f));
-  shelf.gameObject.SetActive(true);
-  s.Seconds(1.f);
+  shelf.SetActive(true);
+  s.Seconds(4.f);
   EXPECT_NEAR(box.transform.Position().y, 3.f, 0.05f);
-  // Destroyed, it is gone for good.
-  s.engine.Destroy(shelf.gameObject);
-  s.Seconds(1.5f);
-  EXPECT_NEAR(box.transform.Position().y, 0.5f, 0.05f);
+  // A body leaves with its object too: a box stacked on this one falls when it goes.
+  Rigidbody& top = s.Box("top", {0.f, 4.f, 0.f});
+  s.Seconds(4.f);
+  ASSERT_NEAR(top.transform.Position().y, 4.f, 0.05f);
+  ASSERT_TRUE(top.IsSleeping());
+  s.engine.Destroy(box.gameObject);
+  s.Seconds(0.5f);
+  EXPECT_LT(top.transform.Position().y, 3.5f);
 }
 
 TEST(RigidbodyTest, BodyOnAMovingBodyIsNotDraggedTwice) {
