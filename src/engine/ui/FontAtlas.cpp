@@ -43,7 +43,10 @@ bool FontAtlas::EnsureLoaded() {
 
 bool FontAtlas::Bake(const std::vector<unsigned char>& ttf) {
   stbtt_fontinfo info;
-  if (!stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) return false;
+  // A file that is not a font gives offset -1; stb would read from there unchecked.
+  if (ttf.size() < 12) return false;
+  const int offset = stbtt_GetFontOffsetForIndex(ttf.data(), 0);
+  if (offset < 0 || !stbtt_InitFont(&info, ttf.data(), offset)) return false;
   int ascent = 0, descent = 0, lineGap = 0;
   stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
   const float unitScale = stbtt_ScaleForPixelHeight(&info, 1.f);

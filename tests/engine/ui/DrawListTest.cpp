@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,6 +125,17 @@ TEST(Text, WithoutTheFontTheTextIsStillTheState) {
   SceneObject& hud = CreateCanvas(engine, "HUD");
   Text& percentage = CreateText(engine, "percentageTxt", hud.transform, {}, "75 %");
   EXPECT_EQ(percentage.text, "75 %");
+}
+
+TEST(Text, AFileThatIsNotAFontLoadsNothingAndDoesNotCrash) {
+  const auto path = std::filesystem::temp_directory_path() / ("pedalrush-not-a-font-" + std::to_string(::getpid()));
+  for (const std::string& bytes : {std::string("plain text, not a font at all"), std::string("ttcf"), std::string()}) {
+    std::ofstream(path, std::ios::binary) << bytes;
+    FontAtlas font(path.string());
+    EXPECT_FALSE(font.EnsureLoaded()) << "'" << bytes << "'";
+    EXPECT_GT(font.MeasureLine("00", 40.f), 0.f) << "falls back to even advances";
+  }
+  std::filesystem::remove(path);
 }
 
 TEST(Text, WrappingBreaksBetweenWordsToFitTheWidth) {
