@@ -3,7 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
-#include <regex>
+
+#include "engine/render/WindowConfig.h"
 
 namespace app {
 namespace {
@@ -53,14 +54,16 @@ AppOptions ParseOptions(int argc, char** argv, std::optional<int>& exitCode) {
   }
   o.analyticsCommand = analytics->parsed();
   if (!window.empty()) {
-    std::smatch m;
-    if (!std::regex_match(window, m, std::regex(R"((\d{2,5})x(\d{2,5}))"))) {
-      std::cerr << "--window: expected WxH, for example 540x960, got '" << window << "'\n";
+    // The window's own rule, so the size limits hold here too.
+    const auto size = engine::WindowConfig::FromSize(window);
+    if (!size) {
+      std::cerr << "--window: expected WxH with sides of 64 to 16384 pixels, for example 540x960, got '" << window
+                << "'\n";
       exitCode = 2;
       return o;
     }
-    o.windowWidth = std::stoi(m[1]);
-    o.windowHeight = std::stoi(m[2]);
+    o.windowWidth = size->width;
+    o.windowHeight = size->height;
   }
   return o;
 }
