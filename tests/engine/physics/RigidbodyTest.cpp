@@ -43,6 +43,31 @@ INSTANTIATE_TEST_SUITE_P(TwoMasses, ForceModeTest,
                                            ForceCase{ForceMode::VelocityChange, 1.f, 8.f},
                                            ForceCase{ForceMode::VelocityChange, 4.f, 8.f}));
 
+// A unit box turns about y with inertia m / 6; a torque of 0.6 about y, one step.
+class TorqueModeTest : public ::testing::TestWithParam<ForceCase> {};
+
+TEST_P(TorqueModeTest, SpinChangeFollowsTheModesDefinition) {
+  const ForceCase c = GetParam();
+  PhysicsScene s;
+  Rigidbody& rb = s.Box("box", {0.f, 5.f, 0.f}, c.mass, false);
+  rb.SetAngularDrag(0.f);
+  s.Step();
+  rb.AddTorque({0.f, 0.6f, 0.f}, c.mode);
+  s.Step();
+  EXPECT_NEAR(rb.AngularVelocity().y, c.expectedDv, c.expectedDv * 1e-3f);
+  EXPECT_NEAR(rb.AngularVelocity().x, 0.f, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoMasses, TorqueModeTest,
+                         ::testing::Values(ForceCase{ForceMode::Force, 1.f, 0.6f * 6.f * kStep},
+                                           ForceCase{ForceMode::Force, 4.f, 0.6f * 6.f / 4.f * kStep},
+                                           ForceCase{ForceMode::Acceleration, 1.f, 0.6f * kStep},
+                                           ForceCase{ForceMode::Acceleration, 4.f, 0.6f * kStep},
+                                           ForceCase{ForceMode::Impulse, 1.f, 0.6f * 6.f},
+                                           ForceCase{ForceMode::Impulse, 4.f, 0.6f * 6.f / 4.f},
+                                           ForceCase{ForceMode::VelocityChange, 1.f, 0.6f},
+                                           ForceCase{ForceMode::VelocityChange, 4.f, 0.6f}));
+
 TEST(RigidbodyTest, ForcesAddedBeforeTheBodyIsBuiltStillApply) {
   PhysicsScene s;
   Rigidbody& rb = s.Floating("body", 2.f);
