@@ -4,7 +4,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/vehicle/VehicleController.h"
-#include "game/mission/DataManager.h"
 #include "game/mission/FinishCompletion.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/LevelsData.h"
@@ -32,12 +31,7 @@ void FinishAction::Awake() {
   RegisterInvokable("GameFail", [this] { GameFail(); });
 }
 
-void FinishAction::Start() {
-  Manager = GameManager::instance;
-  // Only a finish writes the reward, so the one of an earlier mission in this run must not
-  // be paid again by a wreck: this mission starts with nothing earned.
-  if (Manager && Manager->_dataManager) Manager->_dataManager->missionReward = 0.f;
-}
+void FinishAction::Start() { Manager = GameManager::instance; }
 
 void FinishAction::CarTriggerAction(CarPhysics& _carPhysics) {
   if (!Manager) Manager = GameManager::instance;

@@ -244,6 +244,9 @@ void GameManager::InstantiateRivalCar() {
 void GameManager::CallForRespawnAiCar() { Invoke("InstantiateRivalCar", kRespawnDelaySeconds); }
 
 void GameManager::TapToPlay() {
+  // Only a finish writes the reward, so an earlier mission's must not be paid again by a
+  // wreck in this one: play starts with nothing earned.
+  if (_dataManager) _dataManager->missionReward = 0.f;
   Show(settingBtn, false);
   Show(resetBtn, true);
   Show(controlBtns, true);

@@ -135,8 +135,6 @@ void HudBuilder::BuildPanels(engine::Engine& engine, GameManager& manager) {
   manager.carGaragePanel = &Panel(engine, root, "carGaragePanel", "GARAGE");
   manager.modePanel = &Panel(engine, root, "modePanel", "MODE");
   manager.gameFailScreen = &Panel(engine, root, "gameFailScreen", "WRECKED");
-  manager.GameCompleteScreen = &Panel(engine, root, "GameCompleteScreen", "MISSION COMPLETE");
-  manager.GameFailScreen = &Panel(engine, root, "GameFailScreen", "MISSION FAILED");
 
   engine::SceneObject& banner = Panel(engine, root, "BossFight", "BONUS MISSION", false);
   engine::CreateText(engine, "bossFightInfo", banner.transform, UiLayout::Anchored({0.5f, 0.5f}, {0.f, 100.f}, {900.f, 200.f}),

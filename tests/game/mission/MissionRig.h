@@ -1,5 +1,5 @@
 #pragma once
-// The real gameplay scene, headless, with the finish and result content, and a stand-in
+// The real gameplay scene, headless, and a stand-in
 // for the ad placements and analytics that records every request and keeps every reward
 // so a test can pay it out exactly as an ad adapter would.
 #include <functional>
@@ -14,12 +14,7 @@
 #include "game/mission/GameManager.h"
 #include "game/mission/LevelsData.h"
 #include "game/mission/ResultScreenServices.h"
-#include "game/scenes/ContentLocator.h"
-#include "game/scenes/FinishLineBuilder.h"
-#include "game/scenes/GameContent.h"
-#include "game/scenes/GamePlayScene.h"
 #include "game/scenes/GameScenes.h"
-#include "game/scenes/ResultScreensBuilder.h"
 #include "platform/store/MemoryStore.h"
 
 namespace game::test {
@@ -88,11 +83,6 @@ class MissionRig {
     store = &engine.services.Own<platform::PersistentStore>(std::make_unique<platform::MemoryStore>());
     if (seed) seed(*store);
     RegisterScenes(engine);
-    auto content = std::make_shared<const GameContent>(GameContent::Load(ContentLocator::Find()));
-    engine.scenes.RegisterBuilder("GamePlay", [content](engine::Engine& e) {
-      GamePlayScene::Build(e, *content);
-      AddFinishAndResultsIfMissing(e, *content);
-    });
     engine.LoadSceneImmediate("Splash");
     engine.Tick(kFrame);  // the store starts, the splash asks for "GamePlay"
     engine.Tick(kFrame);  // the mission is laid out
@@ -126,22 +116,6 @@ class MissionRig {
   RecordingResultServices ads;
   engine::Engine engine;
   platform::PersistentStore* store = nullptr;
-
- private:
-  // The shipped scene builds these itself once it is wired; until then the rig adds them.
-  static void AddFinishAndResultsIfMissing(engine::Engine& e, const GameContent& content) {
-    GameManager* m = e.FindObjectOfType<GameManager>(true);
-    if (!m) return;
-    if (!e.Find("finishLine", true)) {
-      for (std::size_t i = 0; i < m->Levels.size() && i < content.levels.size(); ++i) {
-        FinishLineBuilder::BuildForLevel(e, *m->Levels[i], content.levels[i]);
-      }
-    }
-    if (!e.Find("FinishPoint", true)) FinishLineBuilder::BuildFinishMarker(e, *m);
-    if (!m->GameCompleteScreen || !m->GameCompleteScreen->GetComponent<GameComplete>()) {
-      ResultScreensBuilder::Build(e, *m, content.cars);
-    }
-  }
 };
 
 }  // namespace game::test

@@ -11,6 +11,7 @@
 #include "game/scenes/GamePlayHarness.h"
 #include "game/scenes/LevelBuilder.h"
 #include "game/vehicles/AiCarController.h"
+#include "game/vehicles/VehicleControllerGame.h"
 
 namespace game {
 namespace {
@@ -28,7 +29,7 @@ float CentreX(const std::vector<engine::Vec3>& line, float z) {
 
 class LevelDrive : public ::testing::TestWithParam<int> {};
 
-TEST_P(LevelDrive, HeldPedalTakesTheCarToTheRouteEndOnTheRoad) {
+TEST_P(LevelDrive, HeldPedalTakesTheCarOnTheRoadOntoAFinishStep) {
   const int index = GetParam();
   const GameContent content = GameContent::Load(ContentLocator::Find());
   const LevelSpec& spec = content.levels[static_cast<std::size_t>(index)];
@@ -38,6 +39,7 @@ TEST_P(LevelDrive, HeldPedalTakesTheCarToTheRouteEndOnTheRoad) {
   const std::vector<engine::Vec3> line = LevelBuilder::RoadLine(*m.CurrentLevel->levelWayPoint, spec);
   const auto* assist = m.ActiveCar->GetComponent<AiCarController>();
   const int last = static_cast<int>(spec.route.size()) - 1;
+  const auto* rules = m.ActiveCar->GetComponent<VehicleControllerGame>();
 
   if (spec.bonus) m.HideBossFight();
   game.Run(0.5);  // the car settles on its wheels at the spawn point
@@ -53,7 +55,8 @@ TEST_P(LevelDrive, HeldPedalTakesTheCarToTheRouteEndOnTheRoad) {
       worst = off;
       worstAtZ = p.z;
     }
-    reached = assist->currentPointIndex == last && p.z > spec.route.back().z - assist->distanceToUpdatePoint;
+    // The finish line shows one step beyond it, and that step brakes the car to a stop.
+    reached = rules->isFinish && p.z > spec.finish.z;
   }
   EXPECT_TRUE(reached) << spec.file << ": stopped at z " << m.PlayerCarPosition().z << " with guide point "
                        << assist->currentPointIndex << " of " << last;
