@@ -1,5 +1,5 @@
-// Headless speed of the game itself: one level driven from its spawn point to the end of
-// its route with the pedal held, as the bot and CI play it. The counter "x_realtime" is
+// Headless speed of the game itself: one level driven from its spawn point onto the finish
+// step that stops it, with the pedal held, as the bot and CI play it. The counter "x_realtime" is
 // simulated seconds per wall-clock second on one core; scene building is not timed.
 #include <benchmark/benchmark.h>
 
@@ -8,10 +8,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/mission/GameManager.h"
-#include "game/mission/LevelsData.h"
 #include "game/scenes/GameScenes.h"
-#include "game/vehicles/AiCarController.h"
-#include "engine/vehicle/WaypointRoute.h"
+#include "game/vehicles/VehicleControllerGame.h"
 #include "platform/store/MemoryStore.h"
 
 namespace {
@@ -39,20 +37,17 @@ void LevelDrive(benchmark::State& state) {
     auto engine = LaidOutLevel(index);
     game::GameManager& manager = *game::GameManager::instance;
     manager.HideBossFight();
-    const auto* assist = manager.ActiveCar->GetComponent<game::AiCarController>();
-    const auto& waypoints = manager.CurrentLevel->levelWayPoint->Waypoints();
-    const int last = static_cast<int>(waypoints.size()) - 1;
-    const float endZ = waypoints.back()->transform.Position().z - assist->distanceToUpdatePoint;
+    const auto* rules = manager.ActiveCar->GetComponent<game::VehicleControllerGame>();
     manager.PressPedal();
     state.ResumeTiming();
     double t = 0.0;
-    while (t < kGiveUpSeconds && !(assist->currentPointIndex == last && manager.PlayerCarPosition().z > endZ)) {
+    while (t < kGiveUpSeconds && !rules->isFinish) {
       engine->Tick(kFrame);
       t += kFrame;
     }
     simulated += t;
     state.PauseTiming();
-    if (t >= kGiveUpSeconds) state.SkipWithError("the car never reached the end of the route");
+    if (t >= kGiveUpSeconds) state.SkipWithError("the car never reached a finish step");
     engine.reset();
     state.ResumeTiming();
   }
