@@ -178,9 +178,17 @@ int PhysicsWorld::AddAfterContactsListener(std::function<void()> fn) {
   return nextListenerId_++;
 }
 
-void PhysicsWorld::RemoveAfterContactsListener(int id) {
-  for (auto& l : afterContacts_) {
-    if (l.id == id) l.fn = nullptr;  // emptied, not erased: we may be inside the loop
+int PhysicsWorld::AddBeforeBulletStepListener(std::function<void()> fn) {
+  beforeBulletStep_.push_back({nextListenerId_, std::move(fn)});
+  return nextListenerId_++;
+}
+
+void PhysicsWorld::RemoveListener(int id) {
+  // Emptied, not erased: we may be inside the loop.
+  for (auto* list : {&afterContacts_, &beforeBulletStep_}) {
+    for (auto& l : *list) {
+      if (l.id == id) l.fn = nullptr;
+    }
   }
 }
 
@@ -193,6 +201,10 @@ void PhysicsWorld::Step(float seconds) {
     b->preStepVelocity_ = bt::FromBt(b->body_->getLinearVelocity());
     b->preStepAngularVelocity_ = bt::FromBt(b->body_->getAngularVelocity());
   }
+  for (std::size_t i = 0; i < beforeBulletStep_.size(); ++i) {
+    if (beforeBulletStep_[i].fn) beforeBulletStep_[i].fn();
+  }
+  std::erase_if(beforeBulletStep_, [](const Listener& l) { return !l.fn; });
   bullet_->world.stepSimulation(seconds, 0, seconds);
   WriteBack();
   contacts_->Collect(bullet_->dispatcher);

@@ -5,6 +5,7 @@
 //   behaviours' physics ticks (engine) → vehicle systems (Phase::BeforePhysicsStep)
 //   → Sync: bodies, colliders and joints built or rebuilt, transforms moved by game code
 //     pushed into the world
+//   → before-Bullet-step listeners (vehicles check their body is still fit to drive)
 //   → Bullet step → poses written back to transforms (parents before children)
 //   → contact callbacks: OnCollisionEnter / OnTriggerEnter, once per newly touching pair
 //   → after-contact listeners (vehicle impact handling and end-of-tick hooks)
@@ -81,7 +82,11 @@ class PhysicsWorld {
 
   /// Runs `fn` in every step after the contact callbacks; returns an id for removal.
   int AddAfterContactsListener(std::function<void()> fn);
-  void RemoveAfterContactsListener(int id);
+  /// Runs `fn` in every step after the sync, right before Bullet steps.
+  int AddBeforeBulletStepListener(std::function<void()> fn);
+  /// Removes either kind of listener; safe from inside one.
+  void RemoveListener(int id);
+  void RemoveAfterContactsListener(int id) { RemoveListener(id); }
 
   /// One world step of `seconds` with its syncing and contact callbacks (the engine's
   /// PhysicsStep hook calls this; tests may too).
@@ -142,6 +147,7 @@ class PhysicsWorld {
     std::function<void()> fn;
   };
   std::vector<Listener> afterContacts_;
+  std::vector<Listener> beforeBulletStep_;
   int nextListenerId_ = 1;
   int hookId_ = 0;
   bool structureChanged_ = true;

@@ -93,10 +93,21 @@ void VehicleController::PhysicsTickBeforeStep() {
   const bool ready = EnsureBuilt();
   speed = ForwardSpeed();
   RunHooks(VehicleHook::BeforeWheels);
-  if (!ready) return;
+  // A hook may have switched this component off, which drops the vehicle.
+  if (!ready || !vehicle_) return;
   ClampInputs();  // a hook may have set an input out of range
   raycaster_->BeginStep();
   ApplyInputsToWheels();
+}
+
+void VehicleController::CheckBodyBeforeStep() {
+  if (!vehicle_) return;
+  Rigidbody* body = Body();
+  if (!body || !body->IsInWorld() || body->BulletBody() != builtFor_) {
+    DestroyVehicle();
+    return;
+  }
+  SetActionInWorld(!body->IsKinematic());
 }
 
 void VehicleController::PhysicsTickAfterContacts() {

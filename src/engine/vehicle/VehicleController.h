@@ -88,6 +88,9 @@ class VehicleController : public Behaviour {
   // Vehicle system side.
   /// Clamp, BeforeWheels hooks and wheel inputs; run before the world step.
   void PhysicsTickBeforeStep();
+  /// Takes the wheels out of the step if the body went kinematic or left the world since
+  /// the vehicle's tick (a hook or another behaviour may do that).
+  void CheckBodyBeforeStep();
   /// Wheel readings, impacts and the closing hooks; run after the contact callbacks.
   void PhysicsTickAfterContacts();
 

@@ -18,8 +18,12 @@ VehicleSystem::VehicleSystem(Engine& engine) : engine_(engine) {
   // The world may outlive us or go first when the services are cleared: the listener
   // checks a token instead of us unhooking from a world that may be gone.
   std::weak_ptr<bool> alive = alive_;
-  PhysicsWorld::Of(engine_).AddAfterContactsListener([this, alive] {
+  PhysicsWorld& world = PhysicsWorld::Of(engine_);
+  world.AddAfterContactsListener([this, alive] {
     if (!alive.expired()) AfterContacts();
+  });
+  world.AddBeforeBulletStepListener([this, alive] {
+    if (!alive.expired()) BeforeBulletStep();
   });
 }
 
@@ -39,6 +43,12 @@ void VehicleSystem::BeforeStep() {
     if (vehicles_[i]) vehicles_[i]->PhysicsTickBeforeStep();
   }
   std::erase(vehicles_, nullptr);
+}
+
+void VehicleSystem::BeforeBulletStep() {
+  for (std::size_t i = 0; i < vehicles_.size(); ++i) {
+    if (vehicles_[i]) vehicles_[i]->CheckBodyBeforeStep();
+  }
 }
 
 void VehicleSystem::AfterContacts() {

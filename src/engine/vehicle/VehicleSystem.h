@@ -26,6 +26,7 @@ class VehicleSystem {
 
  private:
   void BeforeStep();
+  void BeforeBulletStep();
   void AfterContacts();
 
   Engine& engine_;

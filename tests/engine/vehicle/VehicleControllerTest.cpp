@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,27 @@ TEST_F(VehicleControllerTest, FrozenCarKeepsItsHooksButIsLeftAlone) {
   car->Body()->SetKinematic(false);
   s.Seconds(2.f);
   EXPECT_GT(car->speed, 3.f);
+}
+
+TEST_F(VehicleControllerTest, HookThatFreezesOrSwitchesOffTheCarIsSafe) {
+  // Frozen from its own hook, after the wheels were set up for the step, the car stays
+  // put with a sound velocity.
+  bool freeze = true;
+  car->AddHook(VehicleHook::BeforeWheels, [&] {
+    if (freeze) car->Body()->SetKinematic(true);
+  });
+  car->throttleInput = 1.f;
+  s.Seconds(0.5f);
+  const Vec3 v = car->Body()->Velocity();
+  EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
+  EXPECT_NEAR(glm::length(car->transform.Position() - Vec3(0.f, car->transform.Position().y, 0.f)), 0.f, 1e-3f);
+  freeze = false;
+  car->Body()->SetKinematic(false);
+  // Switched off from its own hook, it simply stops driving.
+  car->AddHook(VehicleHook::BeforeWheels, [&] { car->SetEnabled(false); });
+  s.Seconds(0.5f);
+  EXPECT_FALSE(car->IsActiveAndEnabled());
+  EXPECT_EQ(car->GroundedWheelCount(), 0);
 }
 
 TEST_F(VehicleControllerTest, WheelVisualsFollowTheWheels) {
