@@ -77,6 +77,7 @@ void ScriptRunner::AddBuiltins() {
   });
   AddCommand("print", [this](const Args& a) { Print(a); });
   AddCommand("expect", [this](const Args& a) { Expect(a); });
+  AddCommand("until", [this](const Args& a) { Until(a); });
   AddCommand("quit", [this](const Args& a) {
     if (!a.empty()) throw ScriptError("usage: quit");
     quit_ = true;
@@ -110,20 +111,56 @@ bool IsOperator(const std::string& word) {
 }
 }  // namespace
 
-void ScriptRunner::Expect(const Args& a) {
-  // expect KIND [NAME…] OP VALUE…: the first operator word splits the reading from the value.
+ScriptRunner::Expectation ScriptRunner::ParseExpectation(const Args& a, const std::string& usage) {
+  // KIND [NAME…] OP VALUE…: the first operator word splits the reading from the value.
   std::size_t op = 1;
   while (op < a.size() && !IsOperator(a[op])) ++op;
-  if (a.empty() || op >= a.size() || op + 1 >= a.size()) throw ScriptError("usage: expect KIND NAME OP VALUE");
-  const Args rest(a.begin() + 1, a.begin() + static_cast<long>(op));
-  std::string expected;
-  for (std::size_t i = op + 1; i < a.size(); ++i) expected += (i > op + 1 ? " " : "") + a[i];
-  const std::string found = Read(a[0], rest);
-  if (!CompareReading(found, a[op], expected)) {
-    std::string what = a[0];
-    for (const auto& word : rest) what += " " + word;
-    throw ScriptFailure(1, "expected " + what + " " + a[op] + " " + expected + ", found " + found);
+  if (a.empty() || op >= a.size() || op + 1 >= a.size()) throw ScriptError("usage: " + usage);
+  Expectation e;
+  e.kind = a[0];
+  e.args.assign(a.begin() + 1, a.begin() + static_cast<long>(op));
+  e.op = a[op];
+  for (std::size_t i = op + 1; i < a.size(); ++i) e.expected += (i > op + 1 ? " " : "") + a[i];
+  return e;
+}
+
+std::string ScriptRunner::Describe(const Expectation& e) {
+  std::string what = e.kind;
+  for (const auto& word : e.args) what += " " + word;
+  return what + " " + e.op + " " + e.expected;
+}
+
+void ScriptRunner::Expect(const Args& a) {
+  const Expectation e = ParseExpectation(a, "expect KIND NAME OP VALUE");
+  const std::string found = Read(e.kind, e.args);
+  if (!CompareReading(found, e.op, e.expected)) throw ScriptFailure(1, "expected " + Describe(e) + ", found " + found);
+}
+
+void ScriptRunner::Until(const Args& a) {
+  // until KIND [NAME…] OP VALUE… [within SECONDS]: play on until the reading holds.
+  Args words = a;
+  double limit = kDefaultUntilSeconds;
+  if (words.size() >= 2 && words[words.size() - 2] == "within") {
+    limit = ParseNumber(words.back(), "until ... within");
+    if (limit < 0) throw ScriptError("until: seconds must not be negative");
+    words.resize(words.size() - 2);
   }
+  const Expectation e = ParseExpectation(words, "until KIND NAME OP VALUE [within SECONDS]");
+  const long frames = std::lround(limit / session_.Options().frameDt);
+  std::string found = Read(e.kind, e.args);
+  for (long i = 0; !CompareReading(found, e.op, e.expected); ++i) {
+    if (i >= frames || quit_) {
+      throw ScriptFailure(1, "waited " + FormatSeconds(limit) + " s for " + Describe(e) + ", found " + found);
+    }
+    session_.StepFrame();
+    found = Read(e.kind, e.args);
+  }
+}
+
+std::string ScriptRunner::FormatSeconds(double seconds) {
+  std::ostringstream out;
+  out << seconds;
+  return out.str();
 }
 
 std::vector<std::string> SplitScriptLine(const std::string& line) {

@@ -4,6 +4,7 @@
 //
 //   wait 2.5            advance 2.5 s of frames        print text levelNoTxt
 //   pedal down          press the race pedal           expect store Cash >= 250
+//   until scene == "GamePlay finished" within 90       play on until a reading holds
 //
 // Errors (unknown command or name, malformed line) stop the run with status 2; a failed
 // `expect` stops it with status 1.
@@ -56,9 +57,23 @@ class ScriptRunner {
   static long ParseCount(const std::string& text, const std::string& what);
 
  private:
+  /// A reading compared with a value: `KIND NAME… OP VALUE…`.
+  struct Expectation {
+    std::string kind;
+    Args args;
+    std::string op;
+    std::string expected;
+  };
+  /// How long `until` plays on when the line gives no `within SECONDS`.
+  static constexpr double kDefaultUntilSeconds = 120.0;
+
   void AddBuiltins();
   void Print(const Args& args);
   void Expect(const Args& args);
+  void Until(const Args& args);
+  static Expectation ParseExpectation(const Args& args, const std::string& usage);
+  static std::string Describe(const Expectation& expectation);
+  static std::string FormatSeconds(double seconds);
   std::string Read(const std::string& kind, const Args& args);
 
   GameSession& session_;

@@ -74,6 +74,15 @@ TEST_F(ScriptRunnerTest, WaitAdvancesWholeFramesOfTheFixedDuration) {
   EXPECT_EQ(session.Engine().time.frameCount - before, 50 + 10 + 2) << "0.03 s rounds to two frames";
 }
 
+TEST_F(ScriptRunnerTest, UntilPlaysOnUntilTheReadingHoldsOrTheTimeIsUp) {
+  const auto held = Run("set store Cash 5\nuntil store Cash == 5 within 0\nprint store Cash\n");
+  EXPECT_EQ(held.status, 0) << held.err;
+  EXPECT_EQ(held.out, "store Cash 5\n") << "a reading that already holds costs no frame";
+  const auto late = Run("until store Cash >= 10 within 0.05\nprint store Cash\n");
+  EXPECT_EQ(late.status, 1);
+  EXPECT_EQ(late.err, "script:1: waited 0.05 s for store Cash >= 10, found 5\n");
+}
+
 TEST_F(ScriptRunnerTest, QuitStopsBeforeTheRemainingLines) {
   const auto run = Run("print store A\nquit\nprint store B\n");
   EXPECT_EQ(run.status, 0);
@@ -106,6 +115,8 @@ TEST_F(ScriptRunnerTest, MalformedLinesStopWithOneMessageAndStatusTwo) {
       {"expect store Cash 5", "usage: expect KIND NAME OP VALUE"},
       {"expect store Cash < many", "'<' compares numbers only; found '0'"},
       {"print text \"MISSION 1", "unclosed quote"},
+      {"until store Cash == 5 within -1", "until: seconds must not be negative"},
+      {"until store Cash within 2", "usage: until KIND NAME OP VALUE [within SECONDS]"},
   };
   for (const auto& c : cases) {
     const auto run = Run(std::string("print store Cash\n") + c.line + "\n");
