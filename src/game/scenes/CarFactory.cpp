@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/vehicle/VehicleController.h"
+#include "game/scenes/CarPartsBuilder.h"
 #include "game/vehicles/AiCarController.h"
 #include "game/vehicles/AiCarPhysics.h"
 #include "game/vehicles/BombLauncher.h"
@@ -134,6 +135,7 @@ engine::SceneObject& CarFactory::BuildPlayerCar(engine::Engine& engine, const Ca
   engine::SceneObject& throwPos = engine.CreateObject("throwPos", &car.transform);
   throwPos.transform.SetLocalPosition(Vec3(0.f, spec.look.height + 0.6f, 0.f));
   launcher.throwPos = &throwPos;
+  CarPartsBuilder::Build(engine, car, spec, false);
   car.SetActive(false);
   return car;
 }
@@ -141,6 +143,7 @@ engine::SceneObject& CarFactory::BuildPlayerCar(engine::Engine& engine, const Ca
 engine::SceneObject& CarFactory::BuildRivalCar(engine::Engine& engine, const CarSpec& spec) {
   engine::SceneObject& car = BuildCommon(engine, spec, spec.name);
   car.GetComponent<CarPhysics>()->isRivalCar = true;
+  CarPartsBuilder::Build(engine, car, spec, true);
   auto& driver = car.AddComponent<AiCarPhysics>();
   driver.carController = car.GetComponent<engine::VehicleController>();
   return car;

@@ -2,15 +2,24 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace game {
 
+const engine::Camera* ScreenFollower::ViewingCamera() {
+  engine::Camera* camera = camera_.Get();
+  if (!camera || !camera->IsActiveAndEnabled()) {
+    // Finding the camera walks the whole scene: once, not every frame for every bar.
+    camera = engine::Camera::Main(engine());
+    camera_ = camera;
+  }
+  return camera;
+}
+
 void ScreenFollower::LateUpdate() {
   if (!target || !follower) return;
-  const engine::Camera* camera = engine::Camera::Main(engine());
+  const engine::Camera* camera = ViewingCamera();
   if (!camera) return;
   const engine::Vec2 screen = engine::Ui(engine()).ScreenSize();
   const engine::Vec3 at = camera->WorldToViewportPoint(target->Position(), screen.x / screen.y);

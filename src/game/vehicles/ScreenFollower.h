@@ -3,6 +3,8 @@
 // late tick it puts the element's anchor where the main camera sees `target`, and hides
 // the element while the point is behind the camera.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 class RectTransform;
@@ -19,6 +21,12 @@ class ScreenFollower : public engine::Behaviour {
   engine::RectTransform* follower = nullptr;
 
   void LateUpdate() override;
+
+ private:
+  /// The camera that renders, looked up again only once it is gone or switched off.
+  const engine::Camera* ViewingCamera();
+
+  engine::WeakRef<engine::Camera> camera_;
 };
 
 }  // namespace game

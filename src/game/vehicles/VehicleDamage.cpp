@@ -1,0 +1,104 @@
+#include "game/vehicles/VehicleDamage.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Slider.h"
+#include "engine/vehicle/VehicleController.h"
+#include "game/mission/GameManager.h"
+#include "game/mission/LevelsData.h"
+#include "game/vehicles/AiCarPhysics.h"
+#include "game/vehicles/CarPhysics.h"
+#include "game/vehicles/DeAttachPart.h"
+#include "game/vehicles/VehicleStandardInput.h"
+
+namespace game {
+
+namespace {
+
+void Show(engine::SceneObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void VehicleDamage::Awake() { RegisterInvokable("GameFail", [this] { GameFail(); }); }
+
+void VehicleDamage::OnEnable() {
+  auto* vehicle = gameObject.GetComponent<engine::VehicleController>();
+  if (!vehicle) return;
+  impactListener_ = vehicle->AddImpactListener(
+      Guarded([this](const engine::VehicleImpact& impact) { ProcessImpact(impact.deformation); }));
+}
+
+void VehicleDamage::OnDisable() {
+  auto* vehicle = gameObject.GetComponent<engine::VehicleController>();
+  if (vehicle && impactListener_ != 0) vehicle->RemoveImpactListener(impactListener_);
+  impactListener_ = 0;
+}
+
+void VehicleDamage::Start() { Manager = GameManager::instance; }
+
+void VehicleDamage::ProcessImpact(float D) {
+  if (ForwardWorldSpeed() > kDamagingSpeed) DamageEffect(D * kDamagePerDeformation);
+  if (isShatterGlass) Show(shatterGlass, true);
+  if (isHavingGlass && D > kGlassCracksAbove) {
+    isHavingGlass = false;
+    isShatterGlass = true;
+    if (glassMesh && BrokenGlassMat) glassMesh->SetSharedMaterial(BrokenGlassMat);
+  }
+  // Parts feel every knock, slow or fast: a crawl into a wall still loosens a bumper.
+  for (DeAttachPart* part : d_part) {
+    if (part) part->JointCollisionImpact(D);
+  }
+}
+
+void VehicleDamage::DamageEffect(float DamageEffect) {
+  if (Manager && Manager->isFinishGame) return;
+  maxDamage -= DamageEffect;
+  // The earnings meter is the player's reward basis, so only the player's own car sets it;
+  // a rival's knocks show on the rival's health bar alone.
+  if (Manager && Manager->earningCalculate && !IsRival()) Manager->earningCalculate->SetValue(maxDamage);
+  if (healthBar) healthBar->SetValue(maxDamage);
+  if (IsWrecked()) Wreck();
+}
+
+void VehicleDamage::Wreck() {
+  if (!Manager) return;
+  Manager->isFinishGame = true;
+  if (IsRival()) {
+    engine::SceneObject* rival = Manager->activeRivalCar;
+    if (!rival) return;
+    if (auto* driver = rival->GetComponent<AiCarPhysics>()) {
+      driver->isStart = false;
+      if (driver->carController) driver->carController->throttleInput = 0.f;
+    }
+    if (auto* body = rival->GetComponent<engine::Rigidbody>()) body->SetDrag(2.f);
+    return;
+  }
+  Show(Manager->allBtnPanel, false);
+  if (Manager->VehicleInput) Manager->VehicleInput->OnRaceUp();
+  Show(Manager->gameFailScreen, true);
+  Invoke("GameFail", kGameFailDelay);
+}
+
+void VehicleDamage::GameFail() {
+  if (Manager) Show(Manager->GameFailScreen, true);
+}
+
+void VehicleDamage::Update() {
+  if (!healthObj || !Manager || !Manager->CurrentLevel || !Manager->CurrentLevel->isBonusMission) return;
+  healthObj->transform.SetPosition(transform.Position() + engine::Vec3(0.f, kHealthBarHeight, 0.f));
+}
+
+bool VehicleDamage::IsRival() const {
+  const auto* car = gameObject.GetComponent<CarPhysics>();
+  return car && car->isRivalCar;
+}
+
+float VehicleDamage::ForwardWorldSpeed() const {
+  const auto* body = gameObject.GetComponent<engine::Rigidbody>();
+  return body ? body->Velocity().z : 0.f;
+}
+
+}  // namespace game
