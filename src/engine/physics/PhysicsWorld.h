@@ -123,7 +123,9 @@ class PhysicsWorld {
   void WriteBack();
   void UpdateDamping(float seconds);
   void AttachCollider(Collider& c);
-  void DetachCollider(Collider& c);
+  /// Takes a collider out of the world; `reshaping` keeps its own collision object (and so
+  /// its ongoing contacts) for the rebuilt shape.
+  void DetachCollider(Collider& c, bool reshaping = false);
   void RebuildCompound(Rigidbody& body);
   void WakeTouching(const btCollisionObject* leaving);
   void DestroyConstraint(ConfigurableJoint& joint);

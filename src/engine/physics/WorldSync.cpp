@@ -108,7 +108,7 @@ void PhysicsWorld::SyncColliders() {
       c->needsRebuild_ = true;
     }
     if (c->needsRebuild_) {
-      DetachCollider(*c);
+      DetachCollider(*c, true);
       c->shape_ = c->BuildShape(c->transform.LossyScale(), owner != nullptr);
       c->attachedBody_ = owner;
       AttachCollider(*c);
@@ -141,14 +141,20 @@ void PhysicsWorld::AttachCollider(Collider& c) {
   c.builtLocalScale_ = c.transform.LocalScale();
   c.builtParent_ = c.transform.Parent();
   c.layer_ = c.gameObject.Layer();
-  if (!c.shape_) return;
   Rigidbody* owner = c.attachedBody_;
-  if (owner && !c.isTrigger) {
+  const bool standalone = c.shape_ && (!owner || c.isTrigger);
+  if (c.standalone_ && !standalone) {
+    // Kept through a rebuild, but it became part of a body (or lost its shape).
+    contacts_->Forget(c.standalone_.get());
+    c.standalone_.reset();
+  }
+  if (!c.shape_) return;
+  if (!standalone) {
     owner->colliders_.push_back(&c);
     owner->needsRebuild_ = true;
     return;
   }
-  c.standalone_ = std::make_unique<btCollisionObject>();
+  if (!c.standalone_) c.standalone_ = std::make_unique<btCollisionObject>();
   btCollisionObject& o = *c.standalone_;
   o.setCollisionShape(c.shape_.get());
   o.setUserPointer(&c);
@@ -173,11 +179,13 @@ void PhysicsWorld::AttachCollider(Collider& c) {
   }
 }
 
-void PhysicsWorld::DetachCollider(Collider& c) {
-  if (c.standalone_) {
-    WakeTouching(c.standalone_.get());
-    contacts_->Forget(c.standalone_.get());
+void PhysicsWorld::DetachCollider(Collider& c, bool reshaping) {
+  if (c.standalone_ && c.standalone_->getBroadphaseHandle()) {
+    if (!reshaping) WakeTouching(c.standalone_.get());
     bullet_->world.removeCollisionObject(c.standalone_.get());
+  }
+  if (c.standalone_ && !reshaping) {
+    contacts_->Forget(c.standalone_.get());
     c.standalone_.reset();
   }
   if (Rigidbody* body = c.attachedBody_) {

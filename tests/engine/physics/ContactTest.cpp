@@ -64,6 +64,21 @@ TEST(ContactTest, RestingContactIsReportedOnceAndAgainAfterParting) {
   EXPECT_EQ(log.collisions.size(), 2u);
 }
 
+TEST(ContactTest, SceneryReshapedUnderARestingBodyDoesNotReportAgain) {
+  PhysicsScene s;
+  SceneObject& slab = s.Ground("slab");
+  Rigidbody& box = s.Box("box", {0.f, 1.f, 0.f});
+  auto& log = box.gameObject.AddComponent<ContactLog>();
+  s.Seconds(1.f);
+  ASSERT_EQ(log.collisions.size(), 1u);
+  for (int i = 0; i < 20; ++i) {
+    slab.transform.SetLocalScale({1.f + 0.01f * static_cast<float>(i), 1.f, 1.f});
+    s.Step();
+  }
+  EXPECT_EQ(log.collisions.size(), 1u);
+  EXPECT_NEAR(box.transform.Position().y, 0.5f, 0.05f);
+}
+
 TEST(ContactTest, TriggerEnterOncePerEntryForKinematicAndFallingBodies) {
   PhysicsScene s;
   SceneObject& gate = s.engine.CreateObject("gate");
