@@ -48,13 +48,13 @@ int AutoplayBot::Run() {
 
 void AutoplayBot::PlayFrame() {
   game::GameManager* mission = game::GameManager::instance;
-  if (mission != current_) {
+  if (mission != current_.Get()) {
     // A new load of the gameplay scene: the previous mission's pay-out is in the store now.
     if (inMission_) EndMission(Cash());
     current_ = mission;
   }
   // The mission is laid out in the controller's start step, a frame after the load.
-  if (mission && mission != begunFor_ && mission->CurrentLevel) {
+  if (mission && mission != begunFor_.Get() && mission->CurrentLevel) {
     begunFor_ = mission;
     BeginMission(*mission);
   }
@@ -71,7 +71,8 @@ void AutoplayBot::BeginMission(game::GameManager& mission) {
   const auto& levels = mission.Levels;
   const auto it = std::find(levels.begin(), levels.end(), mission.CurrentLevel);
   outcome_ = MissionOutcome{};
-  outcome_.mission = game::DataManager::instance ? game::DataManager::instance->missionNoToShow : 0;
+  // As the caption counts: "MISSION 1" for the first.
+  outcome_.mission = game::DataManager::instance ? game::DataManager::instance->missionNoToShow + 1 : 0;
   outcome_.level = it == levels.end() ? 0 : static_cast<int>(it - levels.begin()) + 1;
   outcome_.env = mission.CurrentLevel->ModeNo;
   outcome_.bonus = mission.CurrentLevel->isBonusMission;

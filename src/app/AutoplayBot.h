@@ -4,9 +4,8 @@
 #include <iosfwd>
 #include <string>
 
-namespace game {
-class GameManager;
-}
+#include "engine/core/Handle.h"
+#include "game/mission/GameManager.h"
 
 namespace app {
 
@@ -41,8 +40,9 @@ class AutoplayBot {
   GameSession& session_;
   int missions_;
   std::ostream& out_;
-  game::GameManager* current_ = nullptr;
-  game::GameManager* begunFor_ = nullptr;
+  // Weak, since a reload may build the next controller at the address of the last one.
+  engine::WeakRef<game::GameManager> current_;
+  engine::WeakRef<game::GameManager> begunFor_;
   MissionOutcome outcome_;
   bool inMission_ = false;
   bool resultSeen_ = false;

@@ -1,0 +1,101 @@
+// Whole missions the way QA and the soak bot play them: the real game scenes and content,
+// headless, from an empty store.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <regex>
+#include <sstream>
+
+#include "app/AutoplayBot.h"
+#include "app/GameSession.h"
+#include "app/ScriptCommands.h"
+#include "app/ScriptRunner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlayThroughTest : public ::testing::Test {
+ protected:
+  fs::path FreshDataDir(const std::string& label) {
+    const fs::path dir = fs::temp_directory_path() / ("pedalrush-play-" + std::to_string(::getpid()) + "-" + label);
+    fs::remove_all(dir);
+    dirs_.push_back(dir);
+    return dir;
+  }
+  void TearDown() override {
+    for (const auto& dir : dirs_) fs::remove_all(dir);
+  }
+
+  app::AppOptions Options(const fs::path& dataDir, std::uint32_t seed = 1) {
+    app::AppOptions options;
+    options.headless = true;
+    options.seed = seed;
+    options.dataDir = dataDir.string();
+    return options;
+  }
+
+  std::string Autoplay(const fs::path& dataDir, int missions, std::uint32_t seed) {
+    app::GameSession session(Options(dataDir, seed));
+    std::ostringstream out;
+    EXPECT_EQ(app::AutoplayBot(session, missions, out).Run(), 0);
+    return out.str();
+  }
+
+  std::vector<fs::path> dirs_;
+};
+
+TEST_F(PlayThroughTest, AScriptPlaysTheFirstMissionToItsRewardAndTheNextMission) {
+  app::GameSession session(Options(FreshDataDir("script")));
+  session.Boot();
+  std::ostringstream out, err;
+  app::ScriptRunner runner(session, out, err);
+  app::AddAllCommands(runner);
+  std::istringstream script(R"(
+wait 0.1
+expect scene == "GamePlay laid-out"
+expect text levelNoTxt == "MISSION 1"
+expect store Cash == 0
+pedal down
+expect scene == "GamePlay playing"
+until scene == "GamePlay finished" within 120
+until usable GameCompleteScreen/calculationScreen/noThanksBtn == true within 30
+click GameCompleteScreen/calculationScreen/noThanksBtn
+until text levelNoTxt == "MISSION 2" within 30
+expect scene == "GamePlay laid-out"
+expect store Cash > 0
+print store Cash
+print text cashTxt
+)");
+  ASSERT_EQ(runner.Run(script), 0) << err.str();
+  // The coin counter shows what the store holds.
+  std::smatch m;
+  const std::string shown = out.str();
+  ASSERT_TRUE(std::regex_search(shown, m, std::regex(R"(store Cash (\d+)\ntext cashTxt (\d+)\n)"))) << shown;
+  EXPECT_EQ(m[1], m[2]);
+}
+
+TEST_F(PlayThroughTest, AutoplayPrintsAMissionLineEachAndASummaryAndReplaysExactly) {
+  const std::string first = Autoplay(FreshDataDir("bot-a"), 3, 7);
+  const std::regex missionLine(
+      R"(mission (\d+) level \d+ env [0-2] bonus (yes|no) result (win|wreck|lost-race|stuck) allowance [0-9.]+ reward -?\d+ cash \d+)");
+  std::istringstream lines(first);
+  std::string line;
+  int missions = 0;
+  while (std::getline(lines, line) && line.rfind("mission ", 0) == 0) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(line, m, missionLine)) << line;
+    EXPECT_EQ(m[1], std::to_string(++missions)) << "missions count on from an empty store";
+    if (m[2] == "no") {
+      EXPECT_NE(m[3], "stuck") << line;
+    }
+  }
+  EXPECT_EQ(missions, 3) << first;
+  EXPECT_TRUE(std::regex_match(line, std::regex(R"(played 3 won \d lost \d cash \d+)"))) << line;
+
+  EXPECT_EQ(Autoplay(FreshDataDir("bot-b"), 3, 7), first) << "same seed, same empty store, same run";
+}
+
+}  // namespace
