@@ -1,7 +1,10 @@
 #pragma once
 // One run of the game: the engine, the platform services it is given and the scenes.
 // The window, the headless loop, the scripted runner and the bot all drive a session.
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "app/AppOptions.h"
 #include "engine/core/Engine.h"
@@ -18,8 +21,21 @@ class GameSession {
   const AppOptions& Options() const { return options_; }
   /// Loads the first scene; call once before the first frame.
   void Boot();
-  /// Advances one frame of the fixed headless duration.
-  void StepFrame() { engine_->Tick(options_.frameDt); }
+  /// Advances one frame of the fixed frame duration (in a window: input, frame, picture).
+  void StepFrame() {
+    if (frameStep_) frameStep_();
+    else engine_->Tick(options_.frameDt);
+  }
+  /// Replaces how StepFrame advances a frame; an empty function restores the headless step.
+  void SetFrameStep(std::function<void()> step) { frameStep_ = std::move(step); }
+  /// Whether frames are drawn in a window (so a screenshot can be taken).
+  bool HasWindow() const { return static_cast<bool>(frameStep_); }
+  /// Asks the next drawn frame to be saved as a PNG at `path`.
+  void RequestScreenshot(std::string path) { screenshotRequest_ = std::move(path); }
+  /// The pending screenshot path, cleared by taking it.
+  std::string TakeScreenshotRequest() { return std::exchange(screenshotRequest_, std::string()); }
+  /// Whether the last requested screenshot was saved.
+  bool lastScreenshotSaved = false;
 
  private:
   void ProvideServices();
@@ -29,6 +45,8 @@ class GameSession {
   // Declared before the engine so that it outlives every service that sends through it.
   std::unique_ptr<platform::HttpClient> http_;
   std::unique_ptr<engine::Engine> engine_;
+  std::function<void()> frameStep_;
+  std::string screenshotRequest_;
 };
 
 }  // namespace app

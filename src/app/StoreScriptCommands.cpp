@@ -35,6 +35,15 @@ void AddStoreCommands(ScriptRunner& runner) {
 }
 
 void AddSceneCommands(ScriptRunner& runner) {
+  runner.AddCommand("screenshot", [&runner](const ScriptRunner::Args& a) {
+    if (a.size() != 1) throw ScriptError("usage: screenshot FILE");
+    auto& session = runner.Session();
+    if (!session.HasWindow()) throw ScriptError("screenshot: needs a window (run the script without --headless)");
+    session.RequestScreenshot(a[0]);
+    runner.AdvanceFrames(1);
+    if (!session.lastScreenshotSaved) throw ScriptError("screenshot: could not save '" + a[0] + "'");
+    runner.Out() << "screenshot " << a[0] << "\n";
+  });
   runner.AddReader("scene", [&runner](const ScriptRunner::Args& a) {
     if (!a.empty()) throw ScriptError("usage: print scene");
     return runner.Session().Engine().scenes.ActiveSceneName();

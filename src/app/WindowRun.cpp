@@ -86,6 +86,36 @@ bool MaybeScreenshot(const AppOptions& options, long frame, engine::Renderer& re
 
 }  // namespace
 
+int RunScriptInWindow(GameSession& session, const std::function<int()>& script) {
+  const AppOptions& options = session.Options();
+  engine::Engine& engine = session.Engine();
+  engine::WindowConfig config;
+  config.width = options.windowWidth;
+  config.height = options.windowHeight;
+  std::string error;
+  auto window = engine::Window::Open(config, &error);
+  if (!window || !InstallRenderer(engine, *window)) {
+    engine::log::Warning("no window (" + error + "): running the script headless");
+    return script();
+  }
+  UseRealDevices(engine);
+  engine::SdlInputBackend input(engine, static_cast<SDL_Window*>(window->NativeHandle()));
+  // Scripted frames keep the fixed length, so a script reads the same in a window as headless.
+  auto& renderer = *engine::Renderer::Of(engine);
+  session.SetFrameStep([&] {
+    input.Pump();
+    engine.Tick(options.frameDt);
+    // The picture is read back before the swap, while the frame is still in the buffer.
+    const std::string shot = session.TakeScreenshotRequest();
+    if (!shot.empty()) session.lastScreenshotSaved = renderer.SaveScreenshot(shot);
+    window->SwapBuffers();
+  });
+  const int exitCode = script();
+  session.SetFrameStep({});
+  engine::Renderer::Install(engine, std::make_unique<engine::NullRenderer>(renderer.ScreenSize()));
+  return exitCode;
+}
+
 int RunWindow(GameSession& session) {
   const AppOptions& options = session.Options();
   engine::Engine& engine = session.Engine();

@@ -35,10 +35,15 @@ int RunScript(app::GameSession& session) {
       return 2;
     }
   }
-  session.Boot();
-  app::ScriptRunner runner(session, std::cout, std::cerr);
-  app::AddAllCommands(runner);
-  return runner.Run(path == "-" ? std::cin : file);
+  const auto run = [&] {
+    session.Boot();
+    app::ScriptRunner runner(session, std::cout, std::cerr);
+    app::AddAllCommands(runner);
+    return runner.Run(path == "-" ? std::cin : file);
+  };
+  // Without --headless (and with a display) the script plays in a window, so it can take screenshots.
+  if (!session.Options().headless) return app::RunScriptInWindow(session, run);
+  return run();
 }
 
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }

@@ -117,6 +117,7 @@ TEST_F(ScriptRunnerTest, MalformedLinesStopWithOneMessageAndStatusTwo) {
       {"print text \"MISSION 1", "unclosed quote"},
       {"until store Cash == 5 within -1", "until: seconds must not be negative"},
       {"until store Cash within 2", "usage: until KIND NAME OP VALUE [within SECONDS]"},
+      {"screenshot shot.png", "screenshot: needs a window (run the script without --headless)"},
   };
   for (const auto& c : cases) {
     const auto run = Run(std::string("print store Cash\n") + c.line + "\n");
