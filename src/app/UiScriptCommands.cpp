@@ -2,10 +2,12 @@
 // tap goes through the same button code as a finger, so an unusable button ignores it.
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/GameSession.h"
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,9 +19,40 @@ namespace {
 
 using Args = ScriptRunner::Args;
 
+std::vector<std::string> SplitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1) {
+    parts.push_back(path.substr(start, slash - start));
+  }
+  parts.push_back(path.substr(start));
+  return parts;
+}
+
+// "GameCompleteScreen/noThanksBtn": the named object with the earlier names among its
+// ancestors, in order, however deep the screen nests it.
+bool HasAncestors(const engine::SceneObject& object, const std::vector<std::string>& parts) {
+  auto wanted = parts.rbegin() + 1;
+  for (const engine::Transform* t = object.transform.Parent(); t && wanted != parts.rend(); t = t->Parent()) {
+    if (t->Owner().Name() == *wanted) ++wanted;
+  }
+  return wanted == parts.rend();
+}
+
+engine::SceneObject* FindByAncestors(engine::Engine& engine, const std::string& path) {
+  const auto parts = SplitPath(path);
+  if (parts.size() < 2) return nullptr;
+  for (engine::SceneObject* object : engine.AllObjects()) {
+    if (object->Name() == parts.back() && HasAncestors(*object, parts)) return object;
+  }
+  return nullptr;
+}
+
 engine::SceneObject& FindNamed(ScriptRunner& runner, const Args& args, const std::string& usage) {
   if (args.size() != 1) throw ScriptError("usage: " + usage);
-  engine::SceneObject* object = runner.Session().Engine().Find(args[0], /*includeInactive=*/true);
+  auto& engine = runner.Session().Engine();
+  engine::SceneObject* object = engine.Find(args[0], /*includeInactive=*/true);
+  if (!object) object = FindByAncestors(engine, args[0]);
   if (!object) throw ScriptError("no object named '" + args[0] + "'");
   return *object;
 }

@@ -61,8 +61,8 @@ expect store Cash == 0
 pedal down
 expect scene == "GamePlay playing"
 until scene == "GamePlay finished" within 120
-until usable GameCompleteScreen/calculationScreen/noThanksBtn == true within 30
-click GameCompleteScreen/calculationScreen/noThanksBtn
+until usable GameCompleteScreen/noThanksBtn == true within 30
+click GameCompleteScreen/noThanksBtn
 until text levelNoTxt == "MISSION 2" within 30
 expect scene == "GamePlay laid-out"
 expect store Cash > 0

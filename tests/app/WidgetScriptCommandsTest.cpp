@@ -53,7 +53,8 @@ class WidgetScriptCommandsTest : public ::testing::Test {
     auto& win = engine::CreateUiObject(e, "GameComplete", hud.transform);
     engine::CreateButton(e, "noThanksBtn", win.transform, UiLayout::Anchored({0.5f, 0.f}, {0, 100}, {300, 100}));
     auto& lose = engine::CreateUiObject(e, "GameFail", hud.transform);
-    engine::CreateButton(e, "noThanksBtn", lose.transform, UiLayout::Anchored({0.5f, 0.f}, {0, 100}, {300, 100}))
+    auto& calc = engine::CreateUiObject(e, "calculationScreen", lose.transform);
+    engine::CreateButton(e, "noThanksBtn", calc.transform, UiLayout::Anchored({0.5f, 0.f}, {0, 100}, {300, 100}))
         .SetInteractable(false);
     lose.gameObject.SetActive(false);
   }
