@@ -26,7 +26,7 @@ void AddSceneCommands(ScriptRunner& runner);
 void AddGameCommands(ScriptRunner& runner);
 /// config FILE (deliver a document as a fetched configuration), print config KEY.PATH.
 void AddConfigCommands(ScriptRunner& runner);
-/// events: the analytics events recorded lately, in their wire shapes.
+/// events: the analytics events recorded lately, in their wire shapes; print analytics.
 void AddAnalyticsCommands(ScriptRunner& runner);
 /// Everything the game and its widgets add; registers the groups above too.
 void AddAllCommands(ScriptRunner& runner);

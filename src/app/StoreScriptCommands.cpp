@@ -4,6 +4,7 @@
 #include "app/GameSession.h"
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
+#include "game/analytics/FirebaseHandler.h"
 #include "platform/analytics/AnalyticsCommand.h"
 #include "platform/analytics/AnalyticsOutbox.h"
 #include "platform/store/PersistentStore.h"
@@ -56,6 +57,13 @@ void AddAnalyticsCommands(ScriptRunner& runner) {
     auto* outbox = runner.Session().Engine().services.Get<platform::AnalyticsOutbox>();
     if (!outbox) throw ScriptError("this run records no analytics");
     platform::PrintRecentEvents(*outbox, runner.Out());
+  });
+  // The main SDK answers its dependency check on a worker thread, in real time; scripts
+  // that count its events wait for this to read "ready".
+  runner.AddReader("analytics", [](const ScriptRunner::Args& a) {
+    if (!a.empty()) throw ScriptError("usage: print analytics");
+    const auto* handler = game::FirebaseHandler::Instance;
+    return std::string(!handler ? "absent" : handler->firebaseInitialized ? "ready" : "waiting");
   });
 }
 

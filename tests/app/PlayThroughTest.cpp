@@ -77,6 +77,24 @@ print text cashTxt
   EXPECT_EQ(m[1], m[2]);
 }
 
+TEST_F(PlayThroughTest, StartingAMissionReportsTheLevelStartToAllThreeBackEnds) {
+  app::GameSession session(Options(FreshDataDir("events")));
+  session.Boot();
+  std::ostringstream out, err;
+  app::ScriptRunner runner(session, out, err);
+  app::AddAllCommands(runner);
+  // The main SDK takes events once its dependency check has answered, in real time, a
+  // moment after start; the mission laid out after that reports to all three.
+  std::istringstream script(
+      "wait 0.1\nuntil analytics == ready within 3600\nevents\nprint scene\nreload\nwait 0.1\nevents\n");
+  ASSERT_EQ(runner.Run(script), 0) << err.str();
+  const std::string all = out.str();
+  const std::string events = all.substr(all.find("scene GamePlay"));
+  EXPECT_NE(events.find("gameanalytics\tprogression\t{\"event_id\":\"Start:Start_Level_0\"}\n"), std::string::npos) << events;
+  EXPECT_NE(events.find("appmetrica\tGameEvents\t{\"Progression\":{\"Start_Level_0\":\"Start\"}}\n"), std::string::npos) << events;
+  EXPECT_NE(events.find("firebase\tStart_Level_0\t"), std::string::npos) << events;
+}
+
 TEST_F(PlayThroughTest, AutoplayPrintsAMissionLineEachAndASummaryAndReplaysExactly) {
   const std::string first = Autoplay(FreshDataDir("bot-a"), 3, 7);
   const std::regex missionLine(
