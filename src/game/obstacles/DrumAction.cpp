@@ -1,0 +1,26 @@
+#include "game/obstacles/DrumAction.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/mission/GameManager.h"
+#include "game/obstacles/ObjectRotation.h"
+#include "game/obstacles/ObstacleContact.h"
+#include "game/obstacles/PathTween.h"
+
+namespace game {
+
+void DrumAction::OnCollisionEnter(const engine::Collision& collision) {
+  if (isCollision || !ObstacleContact::IsPlayer(collision)) return;
+  isCollision = true;
+  if (GameManager::instance) GameManager::instance->Vibrate();
+  if (pathTween) pathTween->Kill();
+  if (auto* body = gameObject.GetComponent<engine::Rigidbody>()) {
+    ObstacleContact::Release(*body, engine::math::kUp * kKnockUpImpulse);
+  }
+  if (transform.ChildCount() > 0) {
+    if (auto* spin = transform.GetChild(0).Owner().GetComponent<ObjectRotation>()) spin->SetEnabled(false);
+  }
+}
+
+}  // namespace game

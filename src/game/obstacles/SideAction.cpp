@@ -1,0 +1,64 @@
+#include "game/obstacles/SideAction.h"
+
+#include "engine/core/SceneObject.h"
+#include "game/mission/GameManager.h"
+#include "game/vehicles/AiCarController.h"
+#include "game/vehicles/AiCarPhysics.h"
+#include "game/vehicles/CarPhysics.h"
+#include "game/vehicles/VehicleStandardInput.h"
+
+namespace game {
+
+namespace {
+void Show(engine::SceneObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+}  // namespace
+
+void SideAction::Awake() { RegisterInvokable("ResetTrigger", [this] { ResetTrigger(); }); }
+
+void SideAction::CarTriggerAction(CarPhysics& _carPhysics) {
+  if (isEnter) return;
+  engine::SceneObject& car = _carPhysics.gameObject;
+  GameManager* manager = GameManager::instance;
+  if (car.GetComponent<AiCarController>()) {
+    isEnter = true;
+    if (manager) {
+      Show(manager->controlBtns, false);
+      if (manager->VehicleInput) manager->VehicleInput->OnRaceUp();
+    }
+    playerCar = &car;
+    isPlayerCar = true;
+    Invoke("ResetTrigger", kPlayerHoldSeconds);
+  } else if (car.GetComponent<AiCarPhysics>()) {
+    isEnter = true;
+    rivalCar = &car;
+    isRivalCar = true;
+    Invoke("ResetTrigger", kRivalHoldSeconds);
+  }
+}
+
+void SideAction::ResetTrigger() {
+  GameManager* manager = GameManager::instance;
+  if (manager) Show(manager->controlBtns, true);
+  if (isPlayerCar && playerCar) {
+    const auto* assist = playerCar->GetComponent<AiCarController>();
+    PutBack(*playerCar, assist ? assist->carHelperObj : nullptr);
+    isPlayerCar = false;
+  }
+  if (isRivalCar && rivalCar) {
+    const auto* driver = rivalCar->GetComponent<AiCarPhysics>();
+    PutBack(*rivalCar, driver ? driver->currentWayPoint : nullptr);
+    isRivalCar = false;
+  }
+  isEnter = false;
+}
+
+void SideAction::PutBack(engine::SceneObject& car, const engine::SceneObject* guide) {
+  const engine::Vec3 at = car.transform.Position();
+  // Without a guide point the car goes back on the line where it stands.
+  const float z = guide ? guide->transform.Position().z : at.z;
+  car.transform.SetPositionAndRotation(engine::Vec3(0.f, at.y + 1.f, z), engine::Quat(1.f, 0.f, 0.f, 0.f));
+}
+
+}  // namespace game
