@@ -41,7 +41,7 @@ engine::SceneObject& Group(engine::Engine& engine, const std::string& name, engi
 
 engine::Image& FillImage(engine::Engine& engine, const std::string& name, engine::Transform& parent, const Vec4& colour,
                          engine::FillMethod method) {
-  engine::Image& image = engine::CreateImage(engine, name, parent, UiLayout::Stretch(Vec2(14.f), Vec2(-14.f)), colour);
+  engine::Image& image = engine::CreateImage(engine, name, parent, UiLayout::Stretch(Vec2(14.f), Vec2(14.f)), colour);
   image.type = engine::ImageType::Filled;
   image.fillMethod = method;
   image.fillOrigin = method == engine::FillMethod::Radial360 ? 2 : engine::kFillOriginLeft;
@@ -72,7 +72,7 @@ void ResultScreensBuilder::BuildCards(engine::Engine& engine, GameComplete& scre
                                     .gameObject;
     engine::Image& filler = FillImage(engine, (full ? "vehicleFiller" : "vehicleUnFiller") + n, card.transform,
                                       CarColour(cars.cars[i]), engine::FillMethod::Radial360);
-    engine::CreateText(engine, "carName", card.transform, UiLayout::Anchored({0.5f, 0.f}, {0.f, -50.f}, {460.f, 70.f}),
+    engine::CreateText(engine, "carName", card.transform, UiLayout::Anchored({0.5f, 0.f}, {0.f, 45.f}, {440.f, 70.f}),
                        cars.cars[i].name, 48.f);
     card.SetActive(false);
     (full ? screen.vehicleFiller : screen.vehicleUnFiller).push_back(&filler);
@@ -116,7 +116,7 @@ void ResultScreensBuilder::BuildUnlockScreen(engine::Engine& engine, GameComplet
   BuildClaimButtons(engine, screen, fully);
   fully.SetActive(false);
   screen.percentageTxt = &engine::CreateText(engine, "percentageTxt", unlock.transform,
-                                             UiLayout::Anchored({0.5f, 0.56f}, {0.f, 0.f}, {400.f, 90.f}), "00 %", 64.f);
+                                             UiLayout::Anchored({0.5f, 0.55f}, {0.f, 0.f}, {400.f, 90.f}), "00 %", 64.f);
   unlock.SetActive(false);
   screen.UnlockScreen = &unlock;
   screen.unlockUnFillPanel = &partly;
