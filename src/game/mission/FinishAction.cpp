@@ -53,7 +53,10 @@ void FinishAction::StopRival(CarPhysics& rival) {
   }
   engine::SceneObject* car = Manager->activeRivalCar;
   if (!car) return;
-  if (auto* driver = car->GetComponent<AiCarPhysics>()) driver->isStart = false;
+  if (auto* driver = car->GetComponent<AiCarPhysics>()) {
+    driver->isStart = false;
+    driver->isCheckPhysicsBehaviour = true;
+  }
   if (auto* controller = car->GetComponent<engine::VehicleController>()) {
     controller->throttleInput = 0.f;
     controller->handbrakeInput = 1.f;

@@ -31,7 +31,6 @@ namespace {
 constexpr float kCityLightIntensity = 1.3f;
 constexpr float kMusicVolume = 0.2f;
 constexpr float kEffectsVolume = 1.f;
-constexpr float kRespawnDelaySeconds = 5.f;
 constexpr int kVibrationMilliseconds = 5;
 }  // namespace
 
@@ -201,48 +200,6 @@ void GameManager::HideBossFight() {
   Show(BossFight, false);
 }
 
-void GameManager::SetRivalCar() {
-  if (rivalCars.empty()) {
-    engine::log::Error("GameManager: a bonus mission without rival templates");
-    return;
-  }
-  randomCar = engine().random.Range(0, static_cast<int>(rivalCars.size()));
-  InstantiateRivalCar();
-}
-
-void GameManager::InstantiateRivalCar() {
-  if (!CurrentLevel || randomCar < 0 || randomCar >= static_cast<int>(rivalCars.size())) return;
-  const engine::Transform* spawn = CurrentLevel->rivalSpawnPoint ? &CurrentLevel->rivalSpawnPoint->transform : nullptr;
-  const engine::Vec3 position = spawn ? spawn->Position() : engine::Vec3(0.f);
-  const engine::Quat rotation = spawn ? spawn->Rotation() : engine::Quat(1.f, 0.f, 0.f, 0.f);
-  activeRivalCar = engine().Instantiate(rivalCars[static_cast<std::size_t>(randomCar)], position, rotation);
-  if (!activeRivalCar) return;
-  activeRivalCar->SetActive(true);
-  engine::WaypointRoute* route = CurrentLevel->rivalWayPoint;
-  AiCarPhysics* driver = activeRivalCar->GetComponent<AiCarPhysics>();
-  if (driver) {
-    driver->Manager = this;
-    driver->wayPoints = route;
-    driver->currentWayPoint = route && !route->Waypoints().empty() ? route->Waypoints().front() : nullptr;
-  }
-  if (auto* damage = activeRivalCar->GetComponent<VehicleDamage>(); damage && damage->healthObj) {
-    damage->healthObj->transform.SetParent(nullptr, true);
-  }
-  if (ActiveCar) {
-    if (auto* launcher = ActiveCar->GetComponent<BombLauncher>()) launcher->target = activeRivalCar;
-  }
-  if (!isAgainInstantiate || !driver) return;
-  Show(throughBombBtn, true);
-  driver->currentPointIndex = currentWayPointNo;
-  if (route && currentWayPointNo >= 0 && currentWayPointNo < static_cast<int>(route->Waypoints().size())) {
-    driver->currentWayPoint = route->Waypoints()[static_cast<std::size_t>(currentWayPointNo)];
-  }
-  driver->progressDistance = progressDistance;
-  driver->isStart = true;
-}
-
-void GameManager::CallForRespawnAiCar() { Invoke("InstantiateRivalCar", kRespawnDelaySeconds); }
-
 void GameManager::TapToPlay() {
   // Only a finish writes the reward, so an earlier mission's must not be paid again by a
   // wreck in this one: play starts with nothing earned.
@@ -291,19 +248,6 @@ void GameManager::PlaySoundClip(const engine::AudioClipPtr& _Clip, float volume)
   if (!_dataManager || _dataManager->_sounds != 1 || !SoundImpact || !_Clip) return;
   SoundImpact->volume = volume;
   SoundImpact->PlayOneShot(_Clip);
-}
-
-void GameManager::ThroughBombFuncVideo() {
-  // TODO(integrator): when the device reports a network connection, ask
-  // RemoteValues::instance->DirectControlled_Rewarded_Ad(reward, "ThroughBomb") with a
-  // reward guarded by Guarded([this] { ThroughBombFunc(); }). Until the rewarded service
-  // exists the button does nothing: the bomb is only ever thrown from that reward.
-}
-
-void GameManager::ThroughBombFunc() {
-  Show(throughBombBtn, false);
-  if (!ActiveCar) return;
-  if (auto* launcher = ActiveCar->GetComponent<BombLauncher>()) launcher->LaunchBomb();
 }
 
 MissionState GameManager::State() const {

@@ -16,6 +16,7 @@
 #include "game/scenes/HudBuilder.h"
 #include "game/scenes/LevelBuilder.h"
 #include "game/scenes/ResultScreensBuilder.h"
+#include "game/scenes/RivalFactory.h"
 #include "game/scenes/SplashSceneLoader.h"
 #include "game/vehicles/AiCarController.h"
 #include "game/vehicles/CameraFollower.h"
@@ -111,11 +112,7 @@ void GamePlayScene::Build(engine::Engine& engine, const GameContent& content) {
     car.GetComponent<AiCarController>()->playerPosSlider = manager.playerProgression;
     manager.Cars.push_back(&car);
   }
-  for (const CarSpec& rival : content.cars.rivals) {
-    manager.rivalCars.emplace_back(rival.name, [rival](engine::Engine& e) -> engine::SceneObject& {
-      return CarFactory::BuildRivalCar(e, rival);
-    });
-  }
+  RivalFactory::Build(manager, content.cars);
   BuildCameraRig(engine, manager, content);
   BuildSound(engine, manager);
 }

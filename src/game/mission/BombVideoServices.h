@@ -1,0 +1,52 @@
+#pragma once
+// What the bomb button asks of the ad placements: whether the device has a network
+// connection, and the directly controlled rewarded video "ThroughBomb" whose reward throws
+// the bomb. A test or another back-end provides its own through engine::Services; the game
+// uses HeldBombVideo until the rewarded placement is served.
+#include <functional>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+class BombVideoServices {
+ public:
+  /// Runs once, when the player has earned the reward.
+  using Reward = std::function<void()>;
+
+  virtual ~BombVideoServices() = default;
+
+  /// The device reports a network connection.
+  virtual bool InternetReachable() = 0;
+  /// Asks for the rewarded video `placementName`; `reward` runs only when it is earned.
+  virtual void DirectControlled_Rewarded_Ad(Reward reward, const std::string& placementName) = 0;
+};
+
+/// Shows no video: the request is kept, and its reward is paid only when GrantReward is
+/// called, the way an ad network reports a video watched to the end. Scripts, the bot and
+/// tests use that to throw the bomb.
+class HeldBombVideo : public BombVideoServices {
+ public:
+  bool InternetReachable() override;
+  void DirectControlled_Rewarded_Ad(Reward reward, const std::string& placementName) override;
+
+  /// A request is waiting for its reward.
+  bool HasPendingReward() const { return static_cast<bool>(pending_); }
+  /// Pays the waiting reward once; false when none was waiting.
+  bool GrantReward();
+
+ private:
+  Reward pending_;
+};
+
+/// The bomb video service of `engine`: the one provided, else the engine's HeldBombVideo.
+BombVideoServices& BombVideo(engine::Engine& engine);
+/// Pays the reward of the bomb video waiting in `engine`'s HeldBombVideo, as the ad
+/// network would at the end of the video; false when no request waits (or another
+/// service is provided).
+bool GrantBombVideoReward(engine::Engine& engine);
+
+}  // namespace game

@@ -1,0 +1,76 @@
+// The mission controller's rival on bonus missions: drawing and creating it, bringing it
+// back after a bomb hit, and the bomb button.
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/vehicle/WaypointRoute.h"
+#include "game/mission/BombVideoServices.h"
+#include "game/mission/GameManager.h"
+#include "game/mission/LevelsData.h"
+#include "game/vehicles/AiCarPhysics.h"
+#include "game/vehicles/BombLauncher.h"
+#include "game/vehicles/VehicleDamage.h"
+
+namespace game {
+
+namespace {
+constexpr float kRespawnDelaySeconds = 5.f;
+constexpr const char* kBombPlacement = "ThroughBomb";
+}  // namespace
+
+void GameManager::SetRivalCar() {
+  if (rivalCars.empty()) {
+    engine::log::Error("GameManager: a bonus mission without rival templates");
+    return;
+  }
+  randomCar = engine().random.Range(0, static_cast<int>(rivalCars.size()));
+  InstantiateRivalCar();
+}
+
+void GameManager::InstantiateRivalCar() {
+  if (!CurrentLevel || randomCar < 0 || randomCar >= static_cast<int>(rivalCars.size())) return;
+  const engine::Transform* spawn = CurrentLevel->rivalSpawnPoint ? &CurrentLevel->rivalSpawnPoint->transform : nullptr;
+  const engine::Vec3 position = spawn ? spawn->Position() : engine::Vec3(0.f);
+  const engine::Quat rotation = spawn ? spawn->Rotation() : engine::Quat(1.f, 0.f, 0.f, 0.f);
+  activeRivalCar = engine().Instantiate(rivalCars[static_cast<std::size_t>(randomCar)], position, rotation);
+  if (!activeRivalCar) return;
+  activeRivalCar->SetActive(true);
+  engine::WaypointRoute* route = CurrentLevel->rivalWayPoint;
+  AiCarPhysics* driver = activeRivalCar->GetComponent<AiCarPhysics>();
+  if (driver) {
+    driver->Manager = this;
+    driver->wayPoints = route;
+    driver->currentWayPoint = route && !route->Waypoints().empty() ? route->Waypoints().front() : nullptr;
+  }
+  if (auto* damage = activeRivalCar->GetComponent<VehicleDamage>(); damage && damage->healthObj) {
+    damage->healthObj->transform.SetParent(nullptr, true);
+  }
+  if (ActiveCar) {
+    if (auto* launcher = ActiveCar->GetComponent<BombLauncher>()) launcher->target = activeRivalCar;
+  }
+  if (!isAgainInstantiate || !driver) return;
+  Show(throughBombBtn, true);
+  driver->currentPointIndex = currentWayPointNo;
+  if (route && currentWayPointNo >= 0 && currentWayPointNo < static_cast<int>(route->Waypoints().size())) {
+    driver->currentWayPoint = route->Waypoints()[static_cast<std::size_t>(currentWayPointNo)];
+  }
+  driver->progressDistance = progressDistance;
+  driver->isStart = true;
+}
+
+void GameManager::CallForRespawnAiCar() { Invoke("InstantiateRivalCar", kRespawnDelaySeconds); }
+
+void GameManager::ThroughBombFuncVideo() {
+  BombVideoServices& ads = BombVideo(engine());
+  if (!ads.InternetReachable()) return;
+  // The bomb is thrown from the reward alone, and never on a controller that is gone.
+  ads.DirectControlled_Rewarded_Ad(Guarded([this] { ThroughBombFunc(); }), kBombPlacement);
+}
+
+void GameManager::ThroughBombFunc() {
+  Show(throughBombBtn, false);
+  if (!ActiveCar) return;
+  if (auto* launcher = ActiveCar->GetComponent<BombLauncher>()) launcher->LaunchBomb();
+}
+
+}  // namespace game

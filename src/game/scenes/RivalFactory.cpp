@@ -1,0 +1,164 @@
+#include "game/scenes/RivalFactory.h"
+
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "game/mission/GameManager.h"
+#include "game/scenes/CarFactory.h"
+#include "game/vehicles/AiCarPhysics.h"
+#include "game/vehicles/BombLauncher.h"
+#include "game/vehicles/ExplosionEffect.h"
+#include "game/vehicles/ScatterEffect.h"
+#include "game/vehicles/bombCollision.h"
+
+namespace game {
+
+using engine::Vec3;
+using engine::Vec4;
+
+namespace {
+
+// The burst: strong enough to throw a door clear of the car, too weak to send the
+// heavy floor halves far, so the wreck lies around the spot where the rival was hit.
+constexpr float kBurstImpulse = 350.f;
+constexpr float kBurstRadius = 8.f;
+constexpr float kBurstLift = 1.5f;
+// How much of the paint's colour survives the fire.
+constexpr float kCharred = 0.3f;
+
+constexpr float kBombRadius = 0.35f;
+constexpr float kBombMass = 8.f;
+
+struct Piece {
+  const char* name;
+  Vec3 size;    // in metres
+  Vec3 centre;  // in the wreck's frame
+  float mass;
+  bool paint;   // painted body panel, or dark rubber and metal
+};
+
+engine::SceneObject& Shape(engine::Engine& engine, engine::SceneObject& parent, const char* name,
+                           const engine::MeshPtr& mesh, const engine::MaterialPtr& material, const Vec3& at) {
+  engine::SceneObject& shape = engine.CreateObject(name, &parent.transform);
+  shape.transform.SetLocalPosition(at);
+  auto& renderer = shape.AddComponent<engine::MeshRenderer>();
+  renderer.mesh = mesh;
+  renderer.sharedMaterials = {material};
+  return shape;
+}
+
+// The pieces keep clear of each other and of the wreck's centre, so every one of them
+// is blown outwards and none starts inside another.
+std::vector<Piece> WreckPieces(const CarLook& look) {
+  const float l = look.length;
+  const float w = look.width;
+  const float h = look.height;
+  const float wheelX = w * 0.5f - 0.18f;
+  const float axleZ = l * 0.5f - 0.75f;
+  return {
+      {"floorFront", {w * 0.6f, 0.25f, l * 0.35f}, {0.f, 0.35f, l * 0.3f}, 120.f, true},
+      {"floorRear", {w * 0.6f, 0.25f, l * 0.35f}, {0.f, 0.35f, -l * 0.3f}, 120.f, true},
+      {"doorL", {0.08f, h * 0.4f, l * 0.3f}, {-w * 0.5f, h * 0.6f, 0.f}, 35.f, true},
+      {"doorR", {0.08f, h * 0.4f, l * 0.3f}, {w * 0.5f, h * 0.6f, 0.f}, 35.f, true},
+      {"bonnet", {w * 0.8f, 0.06f, l * 0.25f}, {0.f, h * 0.6f, l * 0.33f}, 25.f, true},
+      {"bootLid", {w * 0.8f, 0.06f, l * 0.18f}, {0.f, h * 0.6f, -l * 0.38f}, 20.f, true},
+      {"roof", {w * 0.75f, 0.06f, l * 0.35f}, {0.f, h, -l * 0.05f}, 30.f, true},
+      {"wheelFL", {0.26f, 0.72f, 0.72f}, {-wheelX, 0.36f, axleZ}, 25.f, false},
+      {"wheelFR", {0.26f, 0.72f, 0.72f}, {wheelX, 0.36f, axleZ}, 25.f, false},
+      {"wheelRL", {0.26f, 0.72f, 0.72f}, {-wheelX, 0.36f, -axleZ}, 25.f, false},
+      {"wheelRR", {0.26f, 0.72f, 0.72f}, {wheelX, 0.36f, -axleZ}, 25.f, false},
+  };
+}
+
+}  // namespace
+
+void RivalFactory::Build(GameManager& manager, const CarCatalogue& cars) {
+  for (const CarSpec& rival : cars.rivals) {
+    manager.rivalCars.emplace_back(rival.name, [rival](engine::Engine& e) -> engine::SceneObject& {
+      return BuildRival(e, rival);
+    });
+    manager.deadRivals.emplace_back(WreckName(rival.name), [rival](engine::Engine& e) -> engine::SceneObject& {
+      return BuildWreck(e, rival);
+    });
+  }
+  const engine::Prefab bomb("bomb", [](engine::Engine& e) -> engine::SceneObject& { return BuildBomb(e); });
+  for (engine::SceneObject* car : manager.Cars) {
+    if (auto* launcher = car ? car->GetComponent<BombLauncher>() : nullptr) launcher->bombPrefab = bomb;
+  }
+}
+
+engine::SceneObject& RivalFactory::BuildRival(engine::Engine& engine, const CarSpec& spec) {
+  engine::SceneObject& car = CarFactory::BuildRivalCar(engine, spec);
+  auto* driver = car.GetComponent<AiCarPhysics>();
+  driver->helperStartAngle = spec.helperStartAngle;
+  driver->helperEndAngle = spec.helperEndAngle;
+  driver->isRoutePoint = spec.isRoutePoint;
+  driver->TargetTransform = &engine.CreateObject("TargetTransform", &car.transform);
+  return car;
+}
+
+engine::SceneObject& RivalFactory::BuildWreck(engine::Engine& engine, const CarSpec& spec) {
+  engine::SceneObject& wreck = engine.CreateObject(WreckName(spec.name));
+  const engine::MaterialPtr paint = engine::Material::Create(spec.name + " burnt paint", Vec4(spec.look.body * kCharred, 1.f));
+  const engine::MaterialPtr metal = engine::Material::Create("burnt metal", Vec4(0.07f, 0.07f, 0.08f, 1.f));
+  for (const Piece& p : WreckPieces(spec.look)) {
+    engine::SceneObject& piece =
+        Shape(engine, wreck, p.name, engine::Primitives::Box(p.size), p.paint ? paint : metal, p.centre);
+    // Held in the car's shape until the burst sets it loose.
+    auto& body = piece.AddComponent<engine::Rigidbody>();
+    body.SetMass(p.mass);
+    body.SetKinematic(true);
+    body.SetUseGravity(false);
+    piece.AddComponent<engine::BoxCollider>().size = p.size;
+  }
+  auto& burst = wreck.AddComponent<ExplosionEffect>();
+  burst.MaxForce = kBurstImpulse;
+  burst.Radius = kBurstRadius;
+  burst.upwardModifier = kBurstLift;
+  burst.FireParticles = &AddFire(engine, wreck);
+  return wreck;
+}
+
+engine::SceneObject& RivalFactory::AddFire(engine::Engine& engine, engine::SceneObject& parent) {
+  static const engine::MaterialPtr flame = [] {
+    auto m = engine::Material::Create("flame", Vec4(1.f, 0.45f, 0.08f, 0.7f), engine::ShaderKind::Transparent);
+    m->emissionColor = Vec4(1.f, 0.55f, 0.1f, 1.f);
+    return m;
+  }();
+  engine::SceneObject& fire = engine.CreateObject("FireParticles", &parent.transform);
+  fire.transform.SetLocalPosition(Vec3(0.f, 0.4f, 0.f));
+  auto& effect = fire.AddComponent<ScatterEffect>();
+  constexpr int kFlames = 8;
+  const engine::MeshPtr tongue = engine::Primitives::Sphere(0.22f, 8, 6);
+  for (int i = 0; i < kFlames; ++i) {
+    const float side = static_cast<float>(i % 4) - 1.5f;
+    const float row = static_cast<float>(i / 4) - 0.5f;
+    Shape(engine, fire, "flame", tongue, flame, Vec3(side * 0.35f, 0.f, row * 0.9f));
+    effect.velocities.push_back(Vec3(side * 0.1f, 1.6f + 0.25f * static_cast<float>(i % 3), row * 0.1f));
+  }
+  effect.gravity = Vec3(0.f);
+  effect.growthPerSecond = 1.2f;
+  effect.lifetime = 0.9f;
+  effect.loop = true;
+  fire.SetActive(false);
+  return fire;
+}
+
+engine::SceneObject& RivalFactory::BuildBomb(engine::Engine& engine) {
+  engine::SceneObject& bomb = engine.CreateObject("bomb");
+  const engine::MaterialPtr iron = engine::Material::Create("bomb iron", Vec4(0.08f, 0.08f, 0.09f, 1.f));
+  const engine::MaterialPtr cord = engine::Material::Create("fuse cord", Vec4(0.75f, 0.6f, 0.35f, 1.f));
+  Shape(engine, bomb, "shell", engine::Primitives::Sphere(kBombRadius, 12, 8), iron, Vec3(0.f));
+  Shape(engine, bomb, "fuse", engine::Primitives::Cylinder(0.04f, 0.25f, 6), cord, Vec3(0.f, kBombRadius + 0.1f, 0.f));
+  auto& body = bomb.AddComponent<engine::Rigidbody>();
+  body.SetMass(kBombMass);
+  bomb.AddComponent<engine::SphereCollider>().radius = kBombRadius;
+  auto& fuse = bomb.AddComponent<bombCollision>();
+  fuse.bombClip = engine::ClipLibrary::Of(engine).Get("bomb");
+  return bomb;
+}
+
+}  // namespace game

@@ -1,0 +1,158 @@
+#include "game/vehicles/AiCarPhysics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Slider.h"
+#include "engine/vehicle/VehicleController.h"
+#include "game/mission/GameManager.h"
+#include "game/vehicles/AiCarController.h"
+
+namespace game {
+
+using engine::Vec3;
+
+namespace {
+constexpr float kGiveBackDelay = 0.25f;
+constexpr float kTinyDirection = 1e-5f;
+constexpr float kTinyProduct = 1e-15f;
+// The throttle opens once the target is more than a car's nose away, and from further
+// than this even when the target has slipped behind the rival's front.
+constexpr float kThrottleMinDistance = 1.f;
+constexpr float kThrottleAnyDirection = 5.f;
+
+/// Angle in degrees between two directions in space (0 when either is zero).
+float SpaceAngle(const Vec3& a, const Vec3& b) {
+  const float product = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
+  if (product < kTinyProduct) return 0.f;
+  return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / product, -1.f, 1.f)));
+}
+}  // namespace
+
+void AiCarPhysics::Awake() {
+  if (!carController) carController = gameObject.GetComponent<engine::VehicleController>();
+  if (!rb) rb = gameObject.GetComponent<engine::Rigidbody>();
+  RegisterInvokable("GiveControlback", [this] { GiveControlback(); });
+}
+
+void AiCarPhysics::Start() {
+  if (!PlayerCar) FollowActiveCar();
+}
+
+void AiCarPhysics::FollowActiveCar() {
+  // The rubber-banding measures against the car being driven; a car chosen in the garage
+  // after the rival was created takes the place of the one driven before.
+  GameManager* manager = Manager ? Manager : GameManager::instance;
+  if (!manager || !manager->ActiveCar) return;
+  if (auto* assist = manager->ActiveCar->GetComponent<AiCarController>()) PlayerCar = assist;
+}
+
+void AiCarPhysics::GiveControlback() { HelperIsStarted = false; }
+
+void AiCarPhysics::FixedUpdate() {
+  FollowActiveCar();
+  if (!PlayerCar) return;
+  carVelocity = rb ? transform.InverseTransformDirection(rb->Velocity()) : Vec3(0.f);
+  if (!isFinish) TurnLogic();
+  CalculateDistance();
+}
+
+void AiCarPhysics::TurnLogic() {
+  if (TargetTransform) {
+    const engine::Transform& target = TargetTransform->transform;
+    angle = HorizontalAngle(transform.Forward(), target.Forward());
+    if (HelperIsStarted) {
+      const Vec3 p = transform.InverseTransformPoint(target.Position());
+      const float length = glm::length(p);
+      if (carController && length > 0.f) {
+        TurnAI = p.x / length;
+        carController->steerInput = TurnAI;
+      }
+      if (angle < helperEndAngle && !isItGiveBack) {
+        isItGiveBack = true;
+        Invoke("GiveControlback", kGiveBackDelay);
+      }
+    } else if (angle > helperStartAngle ||
+               glm::distance(transform.Position(), target.Position()) > reachedTargetDistance) {
+      HelperIsStarted = true;
+      isItGiveBack = false;
+    }
+  }
+  if (isRoutePoint) RouteDefination();
+}
+
+void AiCarPhysics::RouteDefination() {
+  if (!wayPoints) return;
+  carVelocity = rb ? transform.InverseTransformDirection(rb->Velocity()) : Vec3(0.f);
+  const float v = carVelocity.z;
+  if (TargetTransform) {
+    const Vec3 at = wayPoints->GetRoutePosition(progressDistance + lookAheadForTargetOffset + lookAheadForTargetFactor * v);
+    const Vec3 heading =
+        wayPoints->GetRouteDirection(progressDistance + lookAheadForSpeedOffset + lookAheadForSpeedFactor * v);
+    TargetTransform->transform.SetPositionAndRotation(at, engine::math::LookRotation(heading));
+  }
+  progressPoint = wayPoints->GetRoutePoint(progressDistance);
+  const Vec3 toPoint = progressPoint.position - transform.Position();
+  if (glm::dot(toPoint, progressPoint.direction) < 0.f) progressDistance += glm::length(toPoint) * 0.5f;
+  if (Manager && Manager->rivalProgression) Manager->rivalProgression->SetValue(progressDistance);
+}
+
+void AiCarPhysics::CalculateDistance() {
+  if (PlayerCar) DistanceFromPlayer = glm::distance(transform.Position(), PlayerCar->transform.Position());
+}
+
+void AiCarPhysics::Update() {
+  FollowActiveCar();
+  if (!PlayerCar) return;
+  if (TargetTransform) targetPosition = TargetTransform->transform.Position();
+  if (!isStart) return;
+  Throttle();
+  if (wayPoints) ManageHelperPoints();
+  if (!isCheckPhysicsBehaviour) CheckPhysicsBehaviour();
+}
+
+void AiCarPhysics::Throttle() {
+  if (!carController) return;
+  const Vec3 toTarget = targetPosition - transform.Position();
+  const float s = glm::length(toTarget);
+  const Vec3 dir = s < kTinyDirection ? Vec3(0.f) : toTarget / s;
+  const Vec3 forward = transform.Forward();
+  const bool sharpTurn = SpaceAngle(dir, forward) > brakeAngle;
+  carController->brakeInput = sharpTurn && carVelocity.z > kBrakeAboveSpeed ? 1.f : 0.f;
+  // Only ever opened here: the rubber-banding is what closes it.
+  if (s > kThrottleMinDistance && (glm::dot(dir, forward) > 0.f || s > kThrottleAnyDirection)) {
+    carController->throttleInput = 1.f;
+  }
+}
+
+void AiCarPhysics::ManageHelperPoints() {
+  if (!currentWayPoint) return;
+  d = glm::distance(currentWayPoint->transform.Position(), targetPosition);
+  const auto& points = wayPoints->Waypoints();
+  if (d < distanceToUpdatePoint && currentPointIndex + 1 < static_cast<int>(points.size())) {
+    ++currentPointIndex;
+    currentWayPoint = points[static_cast<std::size_t>(currentPointIndex)];
+  }
+}
+
+void AiCarPhysics::CheckPhysicsBehaviour() {
+  if (!PlayerCar) return;
+  const int playerIndex = PlayerCar->currentPointIndex;
+  if (playerIndex < currentPointIndex) {
+    if (DistanceFromPlayer > maxDistanceToStopCar) {
+      if (rb) rb->SetDrag(kHoldBackDrag);
+      if (carController) carController->throttleInput = 0.f;
+    } else if (DistanceFromPlayer < kReleaseDistance) {
+      if (rb) rb->SetDrag(kFreeDrag);
+    }
+  } else if (currentPointIndex < playerIndex) {
+    if (carController) carController->throttleInput = 1.f;
+    if (rb) rb->SetDrag(kFreeDrag);
+  } else if (rb) {
+    rb->SetDrag(kFreeDrag);
+  }
+}
+
+}  // namespace game

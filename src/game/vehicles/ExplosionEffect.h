@@ -1,0 +1,30 @@
+#pragma once
+// Bursts its object into pieces when it starts: every direct child with a rigid body is
+// set loose, blown away from the effect's centre and dropped under gravity, and then the
+// fire is lit. Wrecks are made of it, and so can anything else that should fly apart the
+// moment it appears.
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace game {
+
+class ExplosionEffect : public engine::Behaviour {
+ public:
+  /// Explosion impulse (N·s) at the centre, falling off to nothing at `Radius`.
+  float MaxForce = 0.f;
+  float Radius = 0.f;
+  /// Lift: how far below the centre the blast seems to come from, for its direction.
+  float upwardModifier = 0.f;
+  /// Fire shown after the burst.
+  engine::SceneObject* FireParticles = nullptr;
+
+  void Start() override;
+
+  /// Sets the pieces loose, blows them apart and lights the fire.
+  void Explode();
+};
+
+}  // namespace game
