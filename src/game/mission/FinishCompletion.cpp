@@ -6,6 +6,8 @@
 #include "game/mission/DataManager.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/LevelsData.h"
+#include "game/obstacles/EndPointObstacle.h"
+#include "game/obstacles/RagdollAction.h"
 
 namespace game {
 
@@ -14,10 +16,20 @@ constexpr int kPlayerWon = 1;
 constexpr int kRivalWon = 0;
 }  // namespace
 
+void FinishCompletion::CheerEndField(GameManager& manager) {
+  EndPointObstacle* field = manager.CurrentLevel ? manager.CurrentLevel->endScene : nullptr;
+  if (!field || !field->isRagdoll) return;
+  // Only the figures still standing cheer; one knocked over has left the list.
+  for (engine::SceneObject* obstacle : field->StandingObstacles()) {
+    if (obstacle->transform.ChildCount() == 0) continue;
+    if (auto* figure = obstacle->transform.GetChild(0).Owner().GetComponent<RagdollAction>()) figure->PlayVictory();
+  }
+}
+
 FinishCompletion::Outcome FinishCompletion::Run(GameManager& manager) {
   DataManager* data = manager._dataManager;
   if (data && manager.earningCalculate) data->missionReward = manager.earningCalculate->Value();
-  // The end field's figures cheer here once that field has its rag-dolls.
+  CheerEndField(manager);
   if (manager.CurrentLevel && manager.CurrentLevel->isBonusMission) {
     if (manager.PlayerPos == kRivalWon) return Outcome::Lost;
     if (manager.PlayerPos != kPlayerWon) return Outcome::Undecided;

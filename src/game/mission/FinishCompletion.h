@@ -22,6 +22,8 @@ class FinishCompletion {
 
   /// Captures the reward and decides the outcome; a win plays the win sound and shows the celebration.
   static Outcome Run(GameManager& manager);
+  /// The rag-doll figures still standing in the level's end field play their victory animation.
+  static void CheerEndField(GameManager& manager);
   /// One more mission won, and the next of the ten levels (after the last, the first again).
   static void AdvanceMission(DataManager& data);
   /// The next level index after `current`: ten levels, 0 to 9, in a loop.

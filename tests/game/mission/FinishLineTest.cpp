@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Slider.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/mission/FinishAction.h"
@@ -11,6 +12,8 @@
 #include "game/mission/FinishStepAction.h"
 #include "game/mission/MissionRig.h"
 #include "game/mission/StepToActivate.h"
+#include "game/obstacles/EndPointObstacle.h"
+#include "game/obstacles/RagdollAction.h"
 #include "game/vehicles/AiCarPhysics.h"
 #include "game/vehicles/CarPhysics.h"
 #include "game/vehicles/VehicleControllerGame.h"
@@ -144,6 +147,40 @@ TEST(FinishLine, ASecondEntryOfAStepDoesNothing) {
   game.Run(5.0);
   EXPECT_EQ(game.Data().missionNoToShow, 1) << "the mission counts once";
   EXPECT_EQ(game.Data().CurrentMissionNo, 1);
+}
+
+TEST(FinishLine, TheEndFieldsStandingFiguresCheerAtTheCompletion) {
+  MissionRig game(AtLevel(0));
+  GameManager& m = game.Manager();
+  engine::SceneObject& fieldObject = game.engine.CreateObject("endField", &m.CurrentLevel->gameObject.transform);
+  auto& field = fieldObject.AddComponent<EndPointObstacle>();
+  field.isRagdoll = true;
+  m.CurrentLevel->endScene = &field;
+  std::vector<engine::Animator*> poses;
+  for (int i = 0; i < 3; ++i) {
+    engine::SceneObject& root = game.engine.CreateObject("figure" + std::to_string(i), &fieldObject.transform);
+    engine::SceneObject& body = game.engine.CreateObject("body", &root.transform);
+    auto& pose = body.AddComponent<engine::Animator>();
+    engine::AnimationClip victory;
+    victory.name = "Victory";
+    pose.AddClip(victory);
+    auto& figure = body.AddComponent<RagdollAction>();
+    figure._animator = &pose;
+    figure._VictoryController = "Victory";
+    field.obstacles.emplace_back(&root);
+    poses.push_back(&pose);
+  }
+  game.engine.Destroy(*field.obstacles[2].Get());  // this one went with its debris
+  field.RemoveObstacle(*MissionRig::Child(fieldObject, "figure1"));  // knocked over
+  game.Run(0.1);
+
+  m.PressPedal();
+  Line(m).CarTriggerAction(Player(m));
+  StepShown(m).CarTriggerAction(Player(m));
+  game.Run(1.1);
+  EXPECT_EQ(poses[0]->CurrentClip(), "Victory");
+  EXPECT_TRUE(poses[0]->IsPlaying());
+  EXPECT_NE(poses[1]->CurrentClip(), "Victory") << "a figure that was knocked over does not cheer";
 }
 
 class BonusRace : public ::testing::Test {
