@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/mission/MissionRig.h"
+#include "game/vehicles/VehicleDamage.h"
 
 namespace game {
 namespace {
@@ -17,14 +18,8 @@ bool ClickCalculationButton(GameComplete& screen, const char* name) {
   return MissionRig::Child(*screen.calculationScreen, name)->GetComponent<engine::Button>()->Click();
 }
 
-// The car as the damage rules leave it when its allowance runs out: the mission is
-// over and the failure screen follows.
-void Wreck(GameManager& m) {
-  m.isFinishGame = true;
-  if (m.allBtnPanel) m.allBtnPanel->SetActive(false);
-  m.ReleasePedal();
-  m.GameFailScreen->SetActive(true);
-}
+// An impact that uses up the whole damage allowance.
+void Wreck(GameManager& m) { m.ActiveCar->GetComponent<VehicleDamage>()->DamageEffect(1000.f); }
 
 TEST(MissionLoop, DrivingToTheFinishPaysFiveTimesTheMeterAndLaysOutTheNextMission) {
   MissionRig game;
@@ -77,7 +72,9 @@ TEST(MissionLoop, AWreckAfterAWinPaysNothingAndReplaysTheSameLevel) {
   m.PressPedal();
   game.Run(3.0);
   Wreck(m);
+  EXPECT_TRUE(m.isFinishGame);
   GameComplete& screen = game.FailScreen();
+  ASSERT_TRUE(game.RunUntil([&] { return MissionRig::Shown(m.GameFailScreen); }, 3.5)) << "the wreck opens the failure screen";
   EXPECT_FALSE(game.Data().isGameComplete);
   EXPECT_EQ(screen.missionReward, 0) << "a wreck pays nothing";
   EXPECT_EQ(screen.missionEarning->text, "0");
