@@ -33,7 +33,8 @@ constexpr float kCountUpSeconds = 1.f;
 constexpr float kReloadBarSeconds = 2.f;
 // Missions won before the no-thanks button may be followed by an interstitial.
 constexpr int kInterstitialFromMissions = 2;
-constexpr int kCarsPerCard = 4;  // wins per earned car: 0..3 stored, the fourth fills it
+// Wins per earned car: the stored progress runs 0..3 and the fourth win fills the card.
+constexpr int kWinsPerCar = 4;
 }  // namespace
 
 int GameComplete::RewardFor(float meterValue) {
@@ -106,7 +107,7 @@ void GameComplete::OpenUnlockScreenOnComplete() {
     case 0: UnFillerObjFunc(0.25f, 25.f); break;
     case 1: UnFillerObjFunc(0.5f, 50.f); break;
     case 2: UnFillerObjFunc(0.75f, 75.f); break;
-    case kCarsPerCard - 1: FillerObjFunc(); break;
+    case kWinsPerCar - 1: FillerObjFunc(); break;
     default:
       // Progress from outside 0..3 (an edited store) has no card stage; the player must
       // still be able to collect the coins and go on.
