@@ -44,17 +44,18 @@ void BombLauncher::LaunchBomb() {
     engine::log::Warning("BombLauncher: the rival is above the bomb's apex; no bomb thrown");
     return;
   }
-  bomb = engine().Instantiate(bombPrefab, from, engine::Quat(1.f, 0.f, 0.f, 0.f));
-  if (!bomb) return;
-  rb = bomb->GetComponent<engine::Rigidbody>();
+  engine::SceneObject* thrown = engine().Instantiate(bombPrefab, from, engine::Quat(1.f, 0.f, 0.f, 0.f));
+  bomb = thrown;
+  rb = thrown ? thrown->GetComponent<engine::Rigidbody>() : nullptr;
+  if (!thrown) return;
   const LaunchData launch = CalculateLaunchData();
-  if (auto* fuse = bomb->GetComponent<bombCollision>()) {
+  if (auto* fuse = thrown->GetComponent<bombCollision>()) {
     fuse->AttackingTarget = target;
     fuse->fuseSeconds = launch.timeToTarget + kFuseMarginSeconds;
   }
   // The rival holds still under the bomb, so the arc computed now comes down on it.
   if (auto* body = target->GetComponent<engine::Rigidbody>()) body->SetKinematic(true);
-  if (rb) rb->SetVelocity(launch.initialVelocity);
+  if (engine::Rigidbody* body = rb.Get()) body->SetVelocity(launch.initialVelocity);
 }
 
 }  // namespace game

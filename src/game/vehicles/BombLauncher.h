@@ -3,6 +3,7 @@
 // the car along a ballistic arc that tops out `launchAngle` metres above the launch point
 // and comes down on `target`, the rival, which is frozen in place while the bomb flies.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 
@@ -29,9 +30,9 @@ class BombLauncher : public engine::Behaviour {
   /// Despite its name, the height (m) above the launch point that the arc reaches at its
   /// top. Targets must sit lower than that above the launch point.
   float launchAngle = 45.f;
-  /// The bomb last thrown, and its body.
-  engine::SceneObject* bomb = nullptr;
-  engine::Rigidbody* rb = nullptr;
+  /// The bomb last thrown, and its body; handles, since the bomb goes at its first touch.
+  engine::WeakRef<engine::SceneObject> bomb;
+  engine::WeakRef<engine::Rigidbody> rb;
 
   /// Throws a bomb at `target` and freezes the target; nothing without a target or a bomb.
   void LaunchBomb();

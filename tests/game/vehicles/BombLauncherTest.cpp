@@ -72,7 +72,7 @@ TEST_F(Launcher, NoTargetNoBomb) {
   launcher->LaunchBomb();
   Seconds(0.1);
   EXPECT_FALSE(BombExists());
-  EXPECT_EQ(launcher->bomb, nullptr);
+  EXPECT_FALSE(launcher->bomb);
 }
 
 TEST_F(Launcher, TargetAboveTheApexGetsNoBombAndIsNotFrozen) {
@@ -97,7 +97,22 @@ TEST_F(Launcher, BombFreezesTheTargetAndComesDownOnItWhenPredicted) {
   EXPECT_GT(launcher->bomb->transform.Position().y, target->transform.Position().y + 1.f);
   Seconds(0.6);
   EXPECT_FALSE(BombExists()) << "spent on its first touch";
+  EXPECT_FALSE(launcher->bomb);
   EXPECT_FALSE(targetBody->IsKinematic()) << "the target is released";
+}
+
+TEST_F(Launcher, BombThatFallsOffTheWorldReleasesTheTargetWhenItsFuseRunsOut) {
+  engine::SceneObject* bomb = engine.Instantiate(launcher->bombPrefab, Vec3(0.f, -50.f, 0.f), engine::Quat(1.f, 0.f, 0.f, 0.f));
+  auto* fuse = bomb->GetComponent<bombCollision>();
+  fuse->AttackingTarget = target;
+  fuse->fuseSeconds = 1.f;
+  targetBody->SetKinematic(true);
+  Seconds(0.9);
+  EXPECT_TRUE(BombExists());
+  EXPECT_TRUE(targetBody->IsKinematic());
+  Seconds(0.2);
+  EXPECT_FALSE(BombExists());
+  EXPECT_FALSE(targetBody->IsKinematic()) << "the target is not left frozen for good";
 }
 
 }  // namespace
