@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/mission/BombVideoServices.h"
@@ -64,9 +65,12 @@ TEST_F(RivalRace, BombHitLeavesTheWreckAndBringsTheRivalBackThereFiveSecondsLate
   const std::string name = rival->Name();
   m.ThroughBombFuncVideo();
   EXPECT_FALSE(BombFlying()) << "nothing is thrown before the video's reward";
+  const int soundsBefore = m.SoundImpact->OneShotsPlaying();
   ASSERT_TRUE(GrantBombVideoReward(game.engine));
   EXPECT_FALSE(m.throughBombBtn->ActiveSelf());
   ASSERT_TRUE(BombFlying());
+  game.engine.Tick(kFrame);
+  EXPECT_GT(m.SoundImpact->OneShotsPlaying(), soundsBefore) << "the bomb whistles as it leaves";
   EXPECT_TRUE(RivalBody()->IsKinematic());
   const Vec3 frozenAt = rival->transform.Position();
   const engine::Quat frozenTurn = rival->transform.Rotation();
