@@ -4,6 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "game/mission/GameManager.h"
 
 namespace game {
 
@@ -34,6 +36,17 @@ BombVideoServices& BombVideo(engine::Engine& engine) {
 bool GrantBombVideoReward(engine::Engine& engine) {
   auto* held = dynamic_cast<HeldBombVideo*>(&BombVideo(engine));
   return held && held->GrantReward();
+}
+
+bool ThrowBombThroughVideo(GameManager& mission) {
+  engine::SceneObject* shown = mission.throughBombBtn;
+  if (!shown || !shown->ActiveInHierarchy() || !mission.activeRivalCar) return false;
+  if (auto* button = shown->GetComponent<engine::Button>()) {
+    if (!button->Click()) return false;
+  } else {
+    mission.ThroughBombFuncVideo();
+  }
+  return GrantBombVideoReward(mission.engine());
 }
 
 }  // namespace game

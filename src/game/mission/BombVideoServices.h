@@ -12,6 +12,8 @@ class Engine;
 
 namespace game {
 
+class GameManager;
+
 class BombVideoServices {
  public:
   /// Runs once, when the player has earned the reward.
@@ -48,5 +50,9 @@ BombVideoServices& BombVideo(engine::Engine& engine);
 /// network would at the end of the video; false when no request waits (or another
 /// service is provided).
 bool GrantBombVideoReward(engine::Engine& engine);
+/// The bomb button as a player who watches the video to its end: taps the button when it
+/// is up and a rival races, then grants the video's reward; true when a bomb was thrown.
+/// For the bot and scripts while no ad network serves the video.
+bool ThrowBombThroughVideo(GameManager& mission);
 
 }  // namespace game

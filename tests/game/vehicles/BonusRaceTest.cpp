@@ -169,9 +169,11 @@ TEST_F(RivalRace, TheBombButtonAsksForTheVideoOnlineAndThrowsOnlyFromItsReward) 
 }
 
 TEST_F(RivalRace, PlayerWhoBombsTheRivalWinsAndTheRivalStopsAtTheFinishLater) {
+  EXPECT_FALSE(ThrowBombThroughVideo(m)) << "no bomb button before the race starts";
   RaceFor(6.0);
-  m.ThroughBombFuncVideo();
-  ASSERT_TRUE(GrantBombVideoReward(game.engine));
+  ASSERT_TRUE(ThrowBombThroughVideo(m));
+  EXPECT_TRUE(BombFlying());
+  EXPECT_FALSE(ThrowBombThroughVideo(m)) << "one bomb per rival";
   RunUntil([&] { return game.Shown("GameCompleteScreen") || game.Shown("GameFailScreen"); }, 90.0);
   EXPECT_TRUE(game.Shown("GameCompleteScreen"));
   EXPECT_EQ(m.PlayerPos, 1);
