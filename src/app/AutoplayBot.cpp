@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/mission/BombVideoServices.h"
 #include "game/mission/DataManager.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/LevelsData.h"
@@ -18,6 +19,8 @@ namespace {
 // A mission that neither finishes nor fails in this much game time is stuck; the bot
 // reloads the scene rather than soak forever.
 constexpr double kMissionTimeLimitSeconds = 240.0;
+// How far the rival may pull ahead before the bot watches the bomb video.
+constexpr float kRivalLeadForBombMetres = 5.f;
 // Result screens animate before their buttons come up; the bot looks again this often.
 constexpr long kFramesBetweenTaps = 15;
 
@@ -59,12 +62,23 @@ void AutoplayBot::PlayFrame() {
     BeginMission(*mission);
   }
   if (!inMission_ || !mission) return;
-  if (mission->State() != game::MissionState::Finished && !resultSeen_) HoldPedal();
+  if (mission->State() != game::MissionState::Finished && !resultSeen_) {
+    HoldPedal();
+    if (outcome_.bonus) BombARivalAhead(*mission);
+  }
   WatchForResult(*mission);
   if (resultSeen_ && ++framesSinceTap_ >= kFramesBetweenTaps) {
     framesSinceTap_ = 0;
     DeclineOffers();
   }
+}
+
+void AutoplayBot::BombARivalAhead(game::GameManager& mission) {
+  // A player who watches the bomb video does it when the rival pulls away; the button is
+  // down after a throw until the rival comes back, so asking every frame is harmless.
+  if (mission.State() != game::MissionState::Playing || !mission.activeRivalCar || !mission.ActiveCar) return;
+  const float lead = mission.activeRivalCar->transform.Position().z - mission.ActiveCar->transform.Position().z;
+  if (lead > kRivalLeadForBombMetres) game::ThrowBombThroughVideo(mission);
 }
 
 void AutoplayBot::BeginMission(game::GameManager& mission) {

@@ -32,6 +32,7 @@ class AutoplayBot {
   void PlayFrame();
   void BeginMission(game::GameManager& mission);
   void HoldPedal();
+  void BombARivalAhead(game::GameManager& mission);
   void WatchForResult(game::GameManager& mission);
   void DeclineOffers();
   void EndMission(int cashNow);

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/mission/BombVideoServices.h"
 #include "game/mission/GameManager.h"
 
 namespace app {
@@ -78,6 +79,22 @@ void AddGameCommands(ScriptRunner& runner) {
   runner.AddCommand("pedal", [&runner](const Args& a) {
     if (a.size() != 1 || (a[0] != "down" && a[0] != "up")) throw ScriptError("usage: pedal down|up");
     TapButton(runner, a[0] == "down" ? "press" : "release", RacePedal(runner), "pedal");
+    runner.AdvanceFrames(1);
+  });
+  // The rewarded videos show nothing on this build; QA pays the waiting reward the way the
+  // ad network would at the end of the video.
+  runner.AddCommand("reward", [&runner](const Args& a) {
+    if (a.size() != 1 || a[0] != "grant") throw ScriptError("usage: reward grant");
+    if (!game::GrantBombVideoReward(runner.Session().Engine())) {
+      throw ScriptError("no rewarded video is waiting for its reward");
+    }
+    runner.Out() << "reward granted\n";
+    runner.AdvanceFrames(1);
+  });
+  runner.AddCommand("bomb", [&runner](const Args& a) {
+    if (!a.empty()) throw ScriptError("usage: bomb");
+    const bool thrown = game::ThrowBombThroughVideo(Mission());
+    runner.Out() << (thrown ? "bomb thrown\n" : "bomb ignored: no rival racing or the bomb button is down\n");
     runner.AdvanceFrames(1);
   });
   runner.AddReader("car", [](const Args& a) {
