@@ -117,6 +117,11 @@ TEST_F(ScriptRunnerTest, MalformedLinesStopWithOneMessageAndStatusTwo) {
       {"print text \"MISSION 1", "unclosed quote"},
       {"until store Cash == 5 within -1", "until: seconds must not be negative"},
       {"until store Cash within 2", "usage: until KIND NAME OP VALUE [within SECONDS]"},
+      {"reward grant", "no rewarded video is waiting for its reward"},
+      {"reward", "usage: reward grant"},
+      {"bomb", "no mission is loaded (the scene has no GameManager)"},
+      {"print car", "no mission is loaded (the scene has no GameManager)"},
+      {"pedal sideways", "usage: pedal down|up"},
       {"screenshot shot.png", "screenshot: needs a window (run the script without --headless)"},
   };
   for (const auto& c : cases) {
