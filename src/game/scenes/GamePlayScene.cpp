@@ -15,6 +15,7 @@
 #include "game/scenes/GameContent.h"
 #include "game/scenes/HudBuilder.h"
 #include "game/scenes/LevelBuilder.h"
+#include "game/scenes/ObstacleBuilder.h"
 #include "game/scenes/ResultScreensBuilder.h"
 #include "game/scenes/RivalFactory.h"
 #include "game/scenes/SplashSceneLoader.h"
@@ -94,9 +95,11 @@ void GamePlayScene::Build(engine::Engine& engine, const GameContent& content) {
   for (std::size_t i = 0; i < content.levels.size(); ++i) {
     LevelsData& level = LevelBuilder::Build(engine, content.levels[i], static_cast<int>(i), road);
     FinishLineBuilder::BuildForLevel(engine, level, content.levels[i]);
+    ObstacleBuilder::BuildForLevel(engine, level, content.levels[i]);
     manager.Levels.push_back(&level);
   }
   FinishLineBuilder::BuildFinishMarker(engine, manager);
+  ObstacleBuilder::BuildEndSceneProps(engine, manager);
 
   engine::SceneObject& inputHolder = engine.CreateObject("VehicleInput");
   auto& pedal = inputHolder.AddComponent<VehicleStandardInput>();

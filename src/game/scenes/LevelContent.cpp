@@ -5,6 +5,7 @@
 
 #include "game/scenes/ContentLocator.h"
 #include "game/scenes/JsonFields.h"
+#include "game/scenes/ObstacleBuilder.h"
 
 namespace game {
 
@@ -66,6 +67,7 @@ LevelSpec LevelContent::Load(const std::filesystem::path& file, const std::strin
   }
   level.finish = fields.Vec3("finish");
   level.endField = fields.Vec3("endField");
+  level.obstacles = ObstacleBuilder::Read(fields);
   if (level.finish.z <= level.spawn.position.z) fields.Fail("finish", "must lie ahead of the spawn point along +z");
   if (level.endField.z <= level.finish.z) fields.Fail("endField", "must lie beyond the finish along +z");
   return level;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/scenes/ObstacleFactory.h"
 
 namespace game {
 
@@ -29,6 +30,8 @@ struct LevelSpec {
   std::vector<engine::Vec3> rivalRoute;
   engine::Vec3 finish{0.f};
   engine::Vec3 endField{0.f};
+  /// What the cars crash into, the end field's row or boxes included.
+  std::vector<ObstacleSpec> obstacles;
 };
 
 class LevelContent {
