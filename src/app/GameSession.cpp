@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "app/SettingsFile.h"
+
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
@@ -43,7 +45,10 @@ void GameSession::ProvideServices() {
   // No --config-url: the client delivers the cached answer, or none, and the game runs on
   // its built-in placement document.
   engine_->services.Own<platform::RemoteConfigClient>(std::make_unique<platform::HttpRemoteConfigClient>(
-      platform::RemoteConfigSettings{.url = options_.configUrl, .cacheFile = dataDir / "remote-config.json"}, *http_,
+      platform::RemoteConfigSettings{.url = options_.configUrl.empty() ? RemoteConfigUrlFromSettings(options_.settingsFile)
+                                                                       : options_.configUrl,
+                                     .cacheFile = dataDir / "remote-config.json"},
+      *http_,
       engine_->mainThread));
   platform::ProvideAnalyticsServices(engine_->services, {.dataDir = dataDir,
                                                          .settingsFile = options_.settingsFile,
