@@ -188,6 +188,15 @@ TEST(HurdelDestroy, DebrisBlowsApartAndIsGoneSevenSecondsLater) {
   EXPECT_EQ(debris.Get(), nullptr);
 }
 
+TEST(HurdelDestroy, DebrisWithNoPiecesLeftStillGoesWhenItWouldShrink) {
+  test::ObstacleRig rig;
+  engine::SceneObject& empty = rig.engine.CreateObject("debris");
+  empty.AddComponent<HurdelDestroy>();
+  engine::WeakRef<engine::SceneObject> alive(&empty);
+  rig.Seconds(5.2);
+  EXPECT_EQ(alive.Get(), nullptr) << "nothing to shrink must not keep it for ever";
+}
+
 TEST(DeadObj, DestroysItsObjectAfterItsLifetime) {
   test::ObstacleRig rig;
   engine::SceneObject& puff = rig.engine.CreateObject("puff");
