@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/WaypointRoute.h"
 #include "game/mission/LevelsData.h"
 #include "game/scenes/ContentLocator.h"
@@ -78,6 +79,30 @@ TEST(PedalRelease, ACarAtFullSpeedStopsShortlyAfterThePedalIsReleased) {
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelDrive, ::testing::Range(0, 10),
                          [](const ::testing::TestParamInfo<int>& level) { return "Level" + std::to_string(level.param + 1); });
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Every pedal press kicks the car on by another 10 m/s, so a player who taps fast reaches
+// speeds that cross metres in one physics step; the finish line must still catch the car.
+TEST(FinishLineCrossing, ACarFarFasterThanAnyHeldPedalIsStillCaught) {
+  const GameContent content = GameContent::Load(ContentLocator::Find());
+  const LevelSpec& spec = content.levels.front();
+  test::GamePlayHarness game;
+  GameManager& m = game.Manager();
+  game.Run(0.5);
+  m.PressPedal();
+  game.Run(0.1);
+  auto* body = m.ActiveCar->GetComponent<engine::Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  m.ActiveCar->transform.SetPosition(engine::Vec3(spec.finish.x, spec.finish.y + 0.5f, spec.finish.z - 15.f));
+  body->SetVelocity(engine::Vec3(0.f, 0.f, 900.f));  // 18 m per physics step
+  game.Run(0.2);
+  EXPECT_EQ(m.State(), MissionState::Finished) << "the car is at z " << m.PlayerCarPosition().z << ", the line at " << spec.finish.z;
+}
 
 }  // namespace
 }  // namespace game
