@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Slider.h"
 #include "engine/vehicle/VehicleController.h"
+#include "game/vehicles/RouteProgress.h"
 
 namespace game {
 
@@ -84,15 +85,10 @@ Vec3 AiCarController::LocalVelocity() const {
 void AiCarController::RouteDefination() {
   if (!circuit) return;
   carVelocity = LocalVelocity();
-  const float v = carVelocity.z;
-  if (TargetTransform) {
-    const Vec3 at = circuit->GetRoutePosition(progressDistance + lookAheadForTargetOffset + lookAheadForTargetFactor * v);
-    const Vec3 heading = circuit->GetRouteDirection(progressDistance + lookAheadForSpeedOffset + lookAheadForSpeedFactor * v);
-    TargetTransform->transform.SetPositionAndRotation(at, engine::math::LookRotation(heading));
-  }
-  progressPoint = circuit->GetRoutePoint(progressDistance);
-  const Vec3 toPoint = progressPoint.position - transform.Position();
-  if (glm::dot(toPoint, progressPoint.direction) < 0.f) progressDistance += glm::length(toPoint) * 0.5f;
+  AdvanceRouteProgress(*circuit, transform.Position(), carVelocity.z,
+                       {lookAheadForTargetOffset, lookAheadForTargetFactor, lookAheadForSpeedOffset,
+                        lookAheadForSpeedFactor},
+                       TargetTransform, progressDistance, progressPoint);
   if (playerPosSlider) playerPosSlider->SetValue(progressDistance);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/vehicle/VehicleController.h"
 #include "game/mission/GameManager.h"
 #include "game/vehicles/AiCarController.h"
+#include "game/vehicles/RouteProgress.h"
 
 namespace game {
 
@@ -86,16 +87,10 @@ void AiCarPhysics::TurnLogic() {
 void AiCarPhysics::RouteDefination() {
   if (!wayPoints) return;
   carVelocity = rb ? transform.InverseTransformDirection(rb->Velocity()) : Vec3(0.f);
-  const float v = carVelocity.z;
-  if (TargetTransform) {
-    const Vec3 at = wayPoints->GetRoutePosition(progressDistance + lookAheadForTargetOffset + lookAheadForTargetFactor * v);
-    const Vec3 heading =
-        wayPoints->GetRouteDirection(progressDistance + lookAheadForSpeedOffset + lookAheadForSpeedFactor * v);
-    TargetTransform->transform.SetPositionAndRotation(at, engine::math::LookRotation(heading));
-  }
-  progressPoint = wayPoints->GetRoutePoint(progressDistance);
-  const Vec3 toPoint = progressPoint.position - transform.Position();
-  if (glm::dot(toPoint, progressPoint.direction) < 0.f) progressDistance += glm::length(toPoint) * 0.5f;
+  AdvanceRouteProgress(*wayPoints, transform.Position(), carVelocity.z,
+                       {lookAheadForTargetOffset, lookAheadForTargetFactor, lookAheadForSpeedOffset,
+                        lookAheadForSpeedFactor},
+                       TargetTransform, progressDistance, progressPoint);
   if (Manager && Manager->rivalProgression) Manager->rivalProgression->SetValue(progressDistance);
 }
 
