@@ -180,7 +180,10 @@ bool OutboxDatabase::Noted(bool ok, int code) {
   return ok;
 }
 
-bool OutboxDatabase::Run(SqliteStatement& statement) { return Noted(statement.Run(), statement.ErrorCode()); }
+bool OutboxDatabase::Run(SqliteStatement& statement) {
+  const bool ok = statement.Run();
+  return Noted(ok, statement.ErrorCode());
+}
 
 bool OutboxDatabase::QuickCheck() {
   // quick_check reads every page without the index cross-checks integrity_check adds, which
