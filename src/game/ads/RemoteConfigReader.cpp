@@ -1,5 +1,6 @@
 #include "game/ads/RemoteConfigReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -107,6 +108,8 @@ class SchemaSax final : public JsonEvents {
   struct Frame {
     const ConfigField* record;  // a known record: unknown and mistyped values are skipped, not opened
     bool array;
+    // Known fields named so far; bounded by the record's own fields, whatever the document.
+    std::vector<const ConfigField*> named{};
   };
 
   bool AtKnownField() const {
@@ -195,7 +198,13 @@ bool SchemaSax::Key(std::string_view name) {
   const ConfigField* record = frames_.back().record;
   pending_ = record ? record->Child(name) : nullptr;
   if (record && !pending_) return Issue(ConfigIssueKind::UnknownKey, "unknown key", keyLine_, record);
-  return true;
+  if (!pending_) return true;
+  auto& named = frames_.back().named;
+  if (std::find(named.begin(), named.end(), pending_) == named.end()) {
+    named.push_back(pending_);
+    return true;
+  }
+  return Issue(ConfigIssueKind::DuplicateKey, "duplicate key; the game takes the last value given", keyLine_);
 }
 
 bool SchemaSax::Scalar(const JsonValue& value) {

@@ -61,6 +61,12 @@ TEST(RemoteConfigMerge, KeysThatNameNoFieldAreIgnored) {
   }
 }
 
+TEST(RemoteConfigMerge, ARepeatedKeyIsMergedWithItsLastValue) {
+  RemoteValuesLoad tree = BuiltInTree();
+  ASSERT_TRUE(RemoteConfigMerge::Merge(R"({"Banner":{"GamePlay_Banner":{"AdType":"MAX","AdType":"Admob"}}})", tree));
+  EXPECT_EQ(tree.Banner.GamePlay_Banner.AdType, "Admob");
+}
+
 TEST(RemoteConfigMerge, PresentKeysReplaceEachKindOfValue) {
   RemoteValuesLoad tree;
   ASSERT_TRUE(RemoteConfigMerge::Merge(R"({
