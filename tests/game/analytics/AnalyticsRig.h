@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "engine/core/Engine.h"
-#include "game/analytics/AppMetricaActivator.h"
+#include "game/analytics/AppMatricaActivator.h"
 #include "game/analytics/FirebaseHandler.h"
 #include "game/analytics/GAEvents.h"
 #include "platform/analytics/MemoryAnalyticsSink.h"
@@ -26,7 +26,7 @@ class AnalyticsRig {
     engine::Engine::BuildScope scope(engine);
     object.AddComponent<game::FirebaseHandler>();
     object.AddComponent<game::GAEvents>();
-    object.AddComponent<game::AppMetricaActivator>();
+    object.AddComponent<game::AppMatricaActivator>();
   }
 
   /// Steps frames until the main SDK's answer reached the handler (or a few seconds passed).
