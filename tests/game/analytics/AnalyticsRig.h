@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "engine/core/Engine.h"
-#include "game/analytics/AppMetricaActivator.h"
+#include "game/analytics/AppMatricaActivator.h"
 #include "game/analytics/FirebaseHandler.h"
 #include "game/analytics/GAEvents.h"
 #include "platform/analytics/MemoryAnalyticsSink.h"
@@ -25,7 +25,7 @@ class AnalyticsRig {
     engine::Engine::BuildScope scope(engine);
     object.AddComponent<game::FirebaseHandler>();
     object.AddComponent<game::GAEvents>();
-    object.AddComponent<game::AppMetricaActivator>();
+    object.AddComponent<game::AppMatricaActivator>();
   }
 
   /// Steps frames until the main SDK's answer reached the handler (or a few seconds of game time passed).
