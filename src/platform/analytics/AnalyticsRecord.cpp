@@ -17,7 +17,29 @@ void AppendField(std::string& line, std::string_view field) {
   }
 }
 
+struct RenamedBackend {
+  std::string_view legacy;
+  std::string_view current;
+};
+
+constexpr RenamedBackend kRenamedBackends[] = {{"appmetrica", kReportAnalyticsBackend},
+                                               {"gameanalytics", kGameAnalyticsBackend}};
+
 }  // namespace
+
+std::string_view CurrentBackendName(std::string_view stored) {
+  for (const auto& renamed : kRenamedBackends) {
+    if (stored == renamed.legacy) return renamed.current;
+  }
+  return stored;
+}
+
+std::string_view LegacyBackendName(std::string_view name) {
+  for (const auto& renamed : kRenamedBackends) {
+    if (name == renamed.current) return renamed.legacy;
+  }
+  return name;
+}
 
 bool IsAnalyticsBackend(std::string_view name) {
   return name == kMainAnalyticsBackend || name == kReportAnalyticsBackend || name == kGameAnalyticsBackend;

@@ -216,7 +216,7 @@ bool OutboxDatabase::Prepare(bool writable) {
                                 "ON CONFLICT(key) DO UPDATE SET value = value + excluded.value");
   oldest_ = SqliteStatement(db_, std::string(kSelectColumns) + "ORDER BY id LIMIT ?1");
   deleteId_ = SqliteStatement(db_, "DELETE FROM events WHERE id = ?1");
-  list_ = SqliteStatement(db_, std::string(kSelectColumns) + "WHERE ?1 = '' OR backend = ?1 ORDER BY id DESC LIMIT ?2");
+  list_ = SqliteStatement(db_, std::string(kSelectColumns) + "WHERE ?1 = '' OR backend = ?1 OR backend = ?3 ORDER BY id DESC LIMIT ?2");
   dropped_ = SqliteStatement(db_, "SELECT value FROM meta WHERE key = 'dropped'");
   if (!oldest_.Valid() || !list_.Valid() || !dropped_.Valid()) return Noted(false, sqlite3_errcode(db_));
   if (writable && !(insert_.Valid() && trim_.Valid() && addDropped_.Valid() && deleteId_.Valid()))
@@ -271,7 +271,7 @@ std::vector<AnalyticsRecord> OutboxDatabase::ReadRows(SqliteStatement& statement
   std::vector<AnalyticsRecord> rows;
   while (statement.Step()) {
     rows.push_back({.id = statement.ColumnInt(0),
-                    .backend = statement.ColumnText(1),
+                    .backend = std::string(CurrentBackendName(statement.ColumnText(1))),
                     .name = statement.ColumnText(2),
                     .payload = statement.ColumnText(3),
                     .timeMs = statement.ColumnInt(4)});
@@ -305,6 +305,7 @@ bool OutboxDatabase::Delete(std::span<const std::int64_t> ids) {
 
 std::vector<AnalyticsRecord> OutboxDatabase::List(const OutboxQuery& query) {
   list_.Bind(1, std::string_view(query.backend));
+  list_.Bind(3, LegacyBackendName(query.backend));
   list_.Bind(2, query.lastN == 0 ? std::int64_t{-1} : static_cast<std::int64_t>(query.lastN));
   auto rows = ReadRows(list_);
   std::reverse(rows.begin(), rows.end());
