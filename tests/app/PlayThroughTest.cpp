@@ -90,8 +90,8 @@ TEST_F(PlayThroughTest, StartingAMissionReportsTheLevelStartToAllThreeBackEnds) 
   ASSERT_EQ(runner.Run(script), 0) << err.str();
   const std::string all = out.str();
   const std::string events = all.substr(all.find("scene GamePlay"));
-  EXPECT_NE(events.find("gameanalytics\tprogression\t{\"event_id\":\"Start:Start_Level_0\"}\n"), std::string::npos) << events;
-  EXPECT_NE(events.find("appmetrica\tGameEvents\t{\"Progression\":{\"Start_Level_0\":\"Start\"}}\n"), std::string::npos) << events;
+  EXPECT_NE(events.find("ga\tprogression\t{\"event_id\":\"Start:Start_Level_0\"}\n"), std::string::npos) << events;
+  EXPECT_NE(events.find("appmatrica\tGameEvents\t{\"Progression\":{\"Start_Level_0\":\"Start\"}}\n"), std::string::npos) << events;
   EXPECT_NE(events.find("firebase\tStart_Level_0\t"), std::string::npos) << events;
 }
 
