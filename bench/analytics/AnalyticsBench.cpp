@@ -38,7 +38,7 @@ class BenchDir {
 void CatalogueCall(benchmark::State& state) {
   BenchDir dir;
   engine::Engine engine;
-  platform::ProvideAnalyticsServices(engine.services, {.dataDir = dir.Path()});
+  platform::ProvideAnalyticsServices(engine.services, engine.serviceClock, {.dataDir = dir.Path()});
   auto& object = engine.CreateObject("Analytics");
   {
     engine::Engine::BuildScope scope(engine);

@@ -50,7 +50,7 @@ void GameSession::ProvideServices() {
                                      .cacheFile = dataDir / "remote-config.json"},
       *http_,
       engine_->mainThread));
-  platform::ProvideAnalyticsServices(engine_->services, {.dataDir = dataDir,
+  platform::ProvideAnalyticsServices(engine_->services, engine_->serviceClock, {.dataDir = dataDir,
                                                          .settingsFile = options_.settingsFile,
                                                          .collectorUrl = options_.analyticsUrl});
 }

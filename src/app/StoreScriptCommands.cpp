@@ -58,8 +58,8 @@ void AddAnalyticsCommands(ScriptRunner& runner) {
     if (!outbox) throw ScriptError("this run records no analytics");
     platform::PrintRecentEvents(*outbox, runner.Out());
   });
-  // The main SDK answers its dependency check on a worker thread, in real time; scripts
-  // that count its events wait for this to read "ready".
+  // The main SDK answers its dependency check a moment after start (on the service clock);
+  // scripts that count its events wait for this to read "ready".
   runner.AddReader("analytics", [](const ScriptRunner::Args& a) {
     if (!a.empty()) throw ScriptError("usage: print analytics");
     const auto* handler = game::FirebaseHandler::Instance;

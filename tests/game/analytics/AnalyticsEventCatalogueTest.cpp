@@ -248,7 +248,7 @@ TEST(CatalogueOutbox, AMissionStartIsRecordedOnAllThreeBackEndsInTheOutbox) {
   analytics_test::TempDir dir;
   {
     engine::Engine engine;
-    platform::ProvideAnalyticsServices(engine.services, {.dataDir = dir.Path()});
+    platform::ProvideAnalyticsServices(engine.services, engine.serviceClock, {.dataDir = dir.Path()});
     auto& object = engine.CreateObject("Analytics");
     {
       engine::Engine::BuildScope scope(engine);
@@ -256,10 +256,8 @@ TEST(CatalogueOutbox, AMissionStartIsRecordedOnAllThreeBackEndsInTheOutbox) {
       object.AddComponent<game::GAEvents>();
       object.AddComponent<game::AppMatricaActivator>();
     }
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds{10};
-    while (!game::FirebaseHandler::Instance->firebaseInitialized && std::chrono::steady_clock::now() < giveUp) {
+    for (int frame = 0; frame < 60 && !game::FirebaseHandler::Instance->firebaseInitialized; ++frame) {
       engine.Tick(1.0 / 60.0);
-      std::this_thread::sleep_for(std::chrono::milliseconds{1});
     }
     ASSERT_TRUE(game::FirebaseHandler::Instance->firebaseInitialized);
     AnalyticsEventCatalogue().LogLevelStart(0);
