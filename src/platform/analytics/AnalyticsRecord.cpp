@@ -3,9 +3,12 @@
 namespace platform {
 namespace {
 
+// The backslash is escaped too, so a tab and a literal "\t" stay apart and a line decodes
+// back to exactly the fields it was made from.
 void AppendField(std::string& line, std::string_view field) {
   for (char c : field) {
     switch (c) {
+      case '\\': line += "\\\\"; break;
       case '\t': line += "\\t"; break;
       case '\n': line += "\\n"; break;
       case '\r': line += "\\r"; break;

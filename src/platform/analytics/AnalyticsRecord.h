@@ -37,7 +37,8 @@ std::string_view CurrentBackendName(std::string_view stored);
 std::string_view LegacyBackendName(std::string_view name);
 
 /// "backend<TAB>name<TAB>payload" on one line: tabs and line breaks inside a field are
-/// written as \t, \n, \r so one event always stays one line.
+/// written as \t, \n, \r and a backslash as \\, so one event always stays one line and
+/// the line decodes back to the exact fields.
 std::string FormatRecordLine(const AnalyticsRecord& record);
 
 }  // namespace platform

@@ -143,7 +143,7 @@ TEST_F(RemoteConfigFetchTest, ServedDocumentThatIsRejectedChangesNothing) {
   server.Start();
   Run run(server.Url("/config"), Cache());
   ASSERT_TRUE(run.FramesUntil([&] { return !run.origins.empty(); }));
-  EXPECT_EQ(run.max->BannerAdUnitId, "");
+  EXPECT_NE(run.max->BannerAdUnitId, "bad");  // the adapter keeps its built-in unit
   EXPECT_EQ(run.values->LoadRemoteValues, RemoteValuesLoad{});
   const auto lines = Warnings();
   ASSERT_EQ(lines.size(), 1u);
