@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 // The pedal tapped in a rhythm over a few seconds of driving, with readings in between.
 std::string TappingScript(bool withScreenshots) {
   std::ostringstream s;
-  s << "wait 0.1\n";
+  s << "until scene == \"GamePlay laid-out\" within 10\nwait 0.1\n";
   for (int tap = 0; tap < 6; ++tap) {
     s << "pedal down\nwait 0.45\n";
     if (withScreenshots) s << "screenshot shot" << tap << ".png\n";
@@ -91,11 +91,14 @@ TEST(ScreenshotScriptTest, AFailedPictureStopsTheScriptWithoutAdvancingIt) {
   std::ostringstream out, err;
   app::ScriptRunner runner(session, out, err);
   app::AddAllCommands(runner);
-  std::istringstream in("wait 0.1\nscreenshot /nowhere/x.png\nprint scene\n");
+  std::istringstream start("until scene == \"GamePlay laid-out\" within 10\n");
+  ASSERT_EQ(runner.Run(start), 0) << err.str();
   const auto before = session.Engine().time.frameCount;
+  std::istringstream in("screenshot /nowhere/x.png\nprint scene\n");
   EXPECT_EQ(runner.Run(in), 2);
-  EXPECT_EQ(err.str(), "script:2: screenshot: could not save '/nowhere/x.png'\n");
-  EXPECT_EQ(static_cast<long>(session.Engine().time.frameCount - before), 6);  // the wait's frames only
+  EXPECT_EQ(err.str(), "script:1: screenshot: could not save '/nowhere/x.png'\n");
+  EXPECT_EQ(session.Engine().time.frameCount, before);
+  EXPECT_EQ(out.str(), "") << "nothing after the failing line runs";
   fs::remove_all(options.dataDir);
 }
 
