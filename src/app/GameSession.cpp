@@ -1,6 +1,8 @@
 #include "app/GameSession.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "app/SettingsFile.h"
 
@@ -61,6 +63,12 @@ void GameSession::RegisterScenes() {
   game::RegisterScenes(*engine_);
   // A game without a splash still boots, onto an empty scene.
   if (!engine_->scenes.HasScene("Splash")) engine_->scenes.RegisterBuilder("Splash", [](engine::Engine&) {});
+}
+
+void GameSession::StepHeadless() {
+  engine_->Tick(options_.frameDt);
+  // A slow machine, played on purpose: nothing in a headless run may depend on it.
+  if (options_.framePauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(options_.framePauseMs));
 }
 
 void GameSession::Boot() { engine_->LoadSceneImmediate("Splash"); }

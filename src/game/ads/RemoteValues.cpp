@@ -11,6 +11,7 @@
 #include "game/ads/RateUsPrompt.h"
 #include "game/ads/RemoteConfigAcceptance.h"
 #include "game/ads/RemoteConfigMerge.h"
+#include "game/analytics/AppMatricaEvents.h"
 #include "game/analytics/GameAnalytics.h"
 #include "platform/remoteconfig/RemoteConfigClient.h"
 #include "platform/store/PersistentStore.h"
@@ -189,6 +190,12 @@ void RemoteValues::AdvanceTimers(float seconds) {
       currentTimeInitialAdTimer = 0;
     }
   }
+}
+
+bool RemoteValues::AppOpenFromBackGroundStatus() {
+  if (!LoadRemoteValues.AppOpen.OnPause_AppOpen.AdStatus) return false;
+  AppMatricaEvents::Log_AppMatrica_Ad_Event(AppMatricaEvents::AdFormat::AppOpen, "AppOpen_FromBackGround");
+  return true;
 }
 
 void RemoteValues::RateUs(int Current_Level_Num) {

@@ -231,6 +231,7 @@ TEST_F(RemoteConfigFetchTest, ARejectedDocumentIsNamedInTheLogWithItsFault) {
   server.Start();
   Run run(server.Url("/config"), Cache());
   ASSERT_TRUE(run.FramesUntil([&] { return !run.origins.empty(); }));
+  EXPECT_NE(run.max->BannerAdUnitId, "bad");
   const auto lines = Warnings();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("DelayAds_Work.DelayTimer: expected a bool, got a string"), std::string::npos) << lines[0];
