@@ -74,6 +74,11 @@ class DataManager : public engine::Behaviour {
   void GetHandlingUpgrades();
   void GetBrakeUpgrades();
 
+  /// Forgets the stored values held in memory and reads them all again, as at start (a
+  /// scripted run seeds the store, then reloads); the values that live only while the app
+  /// runs are kept.
+  void ReadStore();
+
   /// The store key of a per-car value: "Car" + 10 -> "Car10".
   static std::string CarKey(const char* prefix, int carIndex);
 
