@@ -1,7 +1,5 @@
 #include "game/menus/CarSelection.h"
 
-#include <cstdio>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -94,9 +92,7 @@ void CarSelection::SetSelectedState(int Car_index) {
   previousIndex = currentIndex;
   currentIndex = Car_index;
   isCarbtnSelected = true;
-  char number[16];
-  std::snprintf(number, sizeof number, "%02d", Car_index + 1);
-  if (CarNoTxt) CarNoTxt->text = number;
+  if (CarNoTxt) CarNoTxt->text = CarNumberText(Car_index);
   if (carNameTxt && static_cast<std::size_t>(Car_index) < carNames.size()) {
     carNameTxt->text = carNames[static_cast<std::size_t>(Car_index)];
   }
@@ -113,6 +109,11 @@ void CarSelection::SetSelectedState(int Car_index) {
   if (priceTxt && static_cast<std::size_t>(Car_index) < carPrices.size()) {
     priceTxt->text = std::to_string(carPrices[static_cast<std::size_t>(Car_index)]);
   }
+}
+
+std::string CarSelection::CarNumberText(int index) {
+  const int number = index + 1;
+  return (number <= 9 ? "0" : "") + std::to_string(number);
 }
 
 void CarSelection::UnlockCharacterWithCoins() {

@@ -70,6 +70,9 @@ class CarSelection : public engine::Behaviour {
   /// Closes without choosing.
   void CloseSelection();
 
+  /// The number shown for car `index`: two digits, counting from 01.
+  static std::string CarNumberText(int index);
+
  private:
   bool ValidCar(int index) const;
   bool Owned(int index) const;

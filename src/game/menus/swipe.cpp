@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "game/menus/CarSelection.h"
 #include "game/menus/MenuPulse.h"
@@ -66,13 +67,17 @@ void swipe::Update() {
       RestoreCardNames();
     }
   }
-  // A finger on the screen (on the cards or the bar) leaves the list where it drags it.
-  if (engine::Input::Of(engine()).PointerHeld() || scrollbar->IsDragging()) {
+  if (FingerDown()) {
     scroll_pos = scrollbar->Value();
   } else {
     Snap(step);
   }
   Highlight();
+}
+
+bool swipe::FingerDown() {
+  // A finger on the screen, on the cards or on the bar, leaves the list where it drags it.
+  return engine::Input::Of(engine()).PointerHeld() || scrollbar->IsDragging() || (scrollView && scrollView->IsDragging());
 }
 
 void swipe::Snap(float step) {

@@ -15,6 +15,7 @@ class Button;
 class Image;
 class SceneObject;
 class Scrollbar;
+class ScrollRect;
 }  // namespace engine
 
 namespace game {
@@ -28,6 +29,8 @@ class swipe : public engine::Behaviour {
   /// The card backgrounds, one per card.
   std::vector<engine::Image*> Content;
   engine::Scrollbar* scrollbar = nullptr;
+  /// The view the cards scroll in; a finger dragging it counts as a finger down.
+  engine::ScrollRect* scrollView = nullptr;
   /// The row of cards (child i is card i); the list's own object when unset.
   engine::SceneObject* cardRow = nullptr;
   /// Child i is the picture of car i; its own child 0 is the highlight of the centred car.
@@ -73,6 +76,7 @@ class swipe : public engine::Behaviour {
   void HighlightCard(int index, bool centred);
 
   void RestoreCardNames();
+  bool FingerDown();
 
   float startValue_ = 0.f;
   std::vector<std::string> cardNames_;

@@ -100,6 +100,7 @@ swipe& GarageBuilder::BuildScroller(engine::Engine& engine, CarSelection& garage
 
   auto& list = viewport.gameObject.AddComponent<swipe>();
   list.scrollbar = &bar;
+  list.scrollView = &scroll;
   list.cardRow = &cardRow;
   list.imageContent = &pictures;
   list.charSelection = &garage;
