@@ -11,7 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/analytics/AnalyticsEventCatalogue.h"
-#include "game/analytics/AppMetricaActivator.h"
+#include "game/analytics/AppMatricaActivator.h"
 #include "game/analytics/FirebaseHandler.h"
 #include "game/analytics/GAEvents.h"
 #include "platform/analytics/AnalyticsOutbox.h"
@@ -38,13 +38,13 @@ class BenchDir {
 void CatalogueCall(benchmark::State& state) {
   BenchDir dir;
   engine::Engine engine;
-  platform::ProvideAnalyticsServices(engine.services, {.dataDir = dir.Path()});
+  platform::ProvideAnalyticsServices(engine.services, engine.serviceClock, {.dataDir = dir.Path()});
   auto& object = engine.CreateObject("Analytics");
   {
     engine::Engine::BuildScope scope(engine);
     object.AddComponent<game::FirebaseHandler>();
     object.AddComponent<game::GAEvents>();
-    object.AddComponent<game::AppMetricaActivator>();
+    object.AddComponent<game::AppMatricaActivator>();
   }
   while (!game::FirebaseHandler::Instance->firebaseInitialized) {
     engine.Tick(1.0 / 60.0);
@@ -62,7 +62,7 @@ void OutboxWriter(benchmark::State& state) {
   BenchDir dir;
   platform::AnalyticsOutbox outbox({.dataDir = dir.Path(), .maxRows = 0});
   const auto batch = state.range(0);
-  const platform::AnalyticsRecord record{.backend = "appmetrica",
+  const platform::AnalyticsRecord record{.backend = "appmatrica",
                                          .name = "GameEvents",
                                          .payload = R"({"Progression":{"Start_Level_3":"Start"}})"};
   for (auto _ : state) {

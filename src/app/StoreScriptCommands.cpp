@@ -40,9 +40,7 @@ void AddSceneCommands(ScriptRunner& runner) {
     if (a.size() != 1) throw ScriptError("usage: screenshot FILE");
     auto& session = runner.Session();
     if (!session.HasWindow()) throw ScriptError("screenshot: needs a window (run the script without --headless)");
-    session.RequestScreenshot(a[0]);
-    runner.AdvanceFrames(1);
-    if (!session.lastScreenshotSaved) throw ScriptError("screenshot: could not save '" + a[0] + "'");
+    if (!session.SaveScreenshot(a[0])) throw ScriptError("screenshot: could not save '" + a[0] + "'");
     runner.Out() << "screenshot " << a[0] << "\n";
   });
   runner.AddReader("scene", [&runner](const ScriptRunner::Args& a) {
@@ -58,8 +56,8 @@ void AddAnalyticsCommands(ScriptRunner& runner) {
     if (!outbox) throw ScriptError("this run records no analytics");
     platform::PrintRecentEvents(*outbox, runner.Out());
   });
-  // The main SDK answers its dependency check on a worker thread, in real time; scripts
-  // that count its events wait for this to read "ready".
+  // The main SDK answers its dependency check a moment after start (on the service clock);
+  // scripts that count its events wait for this to read "ready".
   runner.AddReader("analytics", [](const ScriptRunner::Args& a) {
     if (!a.empty()) throw ScriptError("usage: print analytics");
     const auto* handler = game::FirebaseHandler::Instance;

@@ -16,6 +16,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/ServiceClock.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 
@@ -39,6 +40,8 @@ class Engine {
   Time time;
   Random random;
   MainThreadQueue mainThread;
+  /// What simulated outside services answer on; moved to the run's real time every frame.
+  ServiceClock serviceClock;
   Services services;
   SceneManager scenes;
   RoutineScheduler routines{time};

@@ -1,7 +1,8 @@
 // One frame, in order. This is the only place the order is written down.
 //
 //  1. clocks advance (scaled time = capped real frame time × time scale)
-//  2. work posted from other threads runs (main-thread queue)
+//  2. work posted from other threads runs (main-thread queue), then the answers of
+//     simulated services due by the run's real time (headless: the sum of frame durations)
 //  3. pending Start calls
 //  4. physics steps of 0.02 s, as many as the accumulated scaled time holds; each step:
 //       behaviours' physics ticks → vehicle systems → world step and contact callbacks
@@ -25,6 +26,7 @@ namespace engine {
 void Engine::Tick(double frameSeconds) {
   AdvanceClocks(frameSeconds);
   mainThread.Drain();
+  serviceClock.AdvanceTo(time.realtimeSinceStartup);
   RunStarts();
 
   // The accumulator holds scaled time: with time scale 0 no step runs at all.

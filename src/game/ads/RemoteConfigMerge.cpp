@@ -31,8 +31,11 @@ class MergeVisitor final : public RemoteConfigVisitor {
   }
 
   bool Report(const ConfigIssue& issue) override {
-    // Unknown keys and unusual texts are the document's business: the game copes with both.
-    if (issue.kind == ConfigIssueKind::UnknownKey || issue.kind == ConfigIssueKind::UnknownText) return true;
+    // Unknown keys, unusual texts and repeated keys (the last one wins) are the document's
+    // business: the game copes with all three.
+    if (issue.kind == ConfigIssueKind::UnknownKey || issue.kind == ConfigIssueKind::UnknownText ||
+        issue.kind == ConfigIssueKind::DuplicateKey)
+      return true;
     if (error_.empty()) {
       const std::string path = issue.PathText();
       error_ = path.empty() ? issue.message : path + ": " + issue.message;

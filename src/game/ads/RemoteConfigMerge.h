@@ -1,8 +1,8 @@
 #pragma once
 // The overwrite merge of a configuration document into the tree: present keys replace,
-// nested objects merge, absent keys stay, unknown keys are ignored. A document with any
-// real fault (not JSON, wrong type, integer beyond 32 bits, nested too deep) changes
-// nothing at all; the caller gets the first fault with its key path for its log line.
+// nested objects merge, absent keys stay, unknown keys are ignored whatever they hold (a
+// newer document may nest new records anywhere). A document with any real fault (not
+// JSON, wrong type in a known field, integer beyond 32 bits) changes nothing at all; the caller gets the first fault with its key path for its log line.
 #include <string>
 #include <string_view>
 

@@ -1,5 +1,6 @@
 #include "game/ads/RemoteConfigReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -99,13 +100,16 @@ class SchemaSax final : public JsonEvents {
   bool EndObject() override { return Close(); }
   bool StartArray() override;
   bool EndArray() override { return Close(); }
+
   bool Key(std::string_view name) override;
   void SyntaxError(const std::string& message) override;
 
  private:
   struct Frame {
-    const ConfigField* record;  // null inside an unknown or mistyped value
+    const ConfigField* record;  // a known record: unknown and mistyped values are skipped, not opened
     bool array;
+    // Known fields named so far; bounded by the record's own fields, whatever the document.
+    std::vector<const ConfigField*> named{};
   };
 
   bool AtKnownField() const {
@@ -121,6 +125,12 @@ class SchemaSax final : public JsonEvents {
   static std::optional<Problem> Convert(const ConfigField& field, const JsonValue& value, ConfigScalar& out);
   bool Open(const ConfigField* record, bool array);
   bool Close();
+  /// Starts skipping a value the tree has no place for: an unknown key's or a mistyped one's.
+  bool Skip() {
+    ++skipped_;
+    pending_ = nullptr;
+    return true;
+  }
   bool Issue(ConfigIssueKind kind, std::string message, std::size_t line, const ConfigField* parent = nullptr);
   bool Fatal(ConfigIssueKind kind, std::string message, std::size_t line) {
     Issue(kind, std::move(message), line);
@@ -133,6 +143,9 @@ class SchemaSax final : public JsonEvents {
   std::vector<std::string> path_;   // one slot per open frame: its current key
   const ConfigField* pending_ = nullptr;  // the field the current key names, if any
   std::size_t keyLine_ = 0;
+  // Containers open inside a skipped value. Only a count: whatever a newer document nests
+  // under a key this game does not know costs no frames, no paths and no depth limit.
+  std::size_t skipped_ = 0;
 };
 
 bool SchemaSax::Issue(ConfigIssueKind kind, std::string message, std::size_t line, const ConfigField* parent) {
@@ -151,6 +164,10 @@ bool SchemaSax::Open(const ConfigField* record, bool array) {
 }
 
 bool SchemaSax::Close() {
+  if (skipped_ > 0) {
+    --skipped_;
+    return true;
+  }
   if (frames_.back().record) visitor_.LeaveRecord();
   frames_.pop_back();
   path_.pop_back();
@@ -160,32 +177,34 @@ bool SchemaSax::Close() {
 
 bool SchemaSax::StartObject() {
   if (frames_.empty()) return Open(&RemoteConfigSchema::Root(), false);
-  const ConfigField* record = nullptr;
-  if (AtKnownField()) {
-    if (pending_->kind == ConfigValueKind::Record) {
-      record = pending_;
-    } else if (!Issue(ConfigIssueKind::WrongType, Expected(*pending_, JsonType::Object), keyLine_)) {
-      return false;
-    }
-  }
-  return Open(record, false);
+  if (skipped_ > 0 || !AtKnownField()) return Skip();
+  if (pending_->kind == ConfigValueKind::Record) return Open(pending_, false);
+  if (!Issue(ConfigIssueKind::WrongType, Expected(*pending_, JsonType::Object), keyLine_)) return false;
+  return Skip();
 }
 
 bool SchemaSax::StartArray() {
   if (frames_.empty())
     return Fatal(ConfigIssueKind::NotAnObject, "the document is an array, not an object", CurrentLine());
-  if (AtKnownField() && !Issue(ConfigIssueKind::WrongType, Expected(*pending_, JsonType::Array), keyLine_))
-    return false;
-  return Open(nullptr, true);
+  if (skipped_ > 0 || !AtKnownField()) return Skip();
+  if (!Issue(ConfigIssueKind::WrongType, Expected(*pending_, JsonType::Array), keyLine_)) return false;
+  return Skip();
 }
 
 bool SchemaSax::Key(std::string_view name) {
+  if (skipped_ > 0) return true;
   path_.back() = name;
   keyLine_ = CurrentLine();
   const ConfigField* record = frames_.back().record;
   pending_ = record ? record->Child(name) : nullptr;
   if (record && !pending_) return Issue(ConfigIssueKind::UnknownKey, "unknown key", keyLine_, record);
-  return true;
+  if (!pending_) return true;
+  auto& named = frames_.back().named;
+  if (std::find(named.begin(), named.end(), pending_) == named.end()) {
+    named.push_back(pending_);
+    return true;
+  }
+  return Issue(ConfigIssueKind::DuplicateKey, "duplicate key; the game takes the last value given", keyLine_);
 }
 
 bool SchemaSax::Scalar(const JsonValue& value) {
@@ -193,7 +212,7 @@ bool SchemaSax::Scalar(const JsonValue& value) {
     return Fatal(ConfigIssueKind::NotAnObject,
                  "the document is " + std::string(TypeName(value.type)) + ", not an object", CurrentLine());
   }
-  if (!AtKnownField()) return true;
+  if (skipped_ > 0 || !AtKnownField()) return true;
   const ConfigField& field = *pending_;
   pending_ = nullptr;
   ConfigScalar scalar;

@@ -20,6 +20,7 @@ enum class ConfigIssueKind {
   TooDeep,      ///< objects or arrays nested deeper than the tree goes
   UnknownKey,   ///< a key that names no field; the merge ignores these
   UnknownText,  ///< a string outside its field's allowed texts; the merge keeps it
+  DuplicateKey, ///< a known key given twice in one record; the merge keeps the last value
 };
 
 struct ConfigIssue {

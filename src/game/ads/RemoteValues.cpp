@@ -9,7 +9,9 @@
 #include "game/ads/GoogleAdMobController.h"
 #include "game/ads/MaxMediationController.h"
 #include "game/ads/RateUsPrompt.h"
+#include "game/ads/RemoteConfigAcceptance.h"
 #include "game/ads/RemoteConfigMerge.h"
+#include "game/analytics/AppMatricaEvents.h"
 #include "game/analytics/GameAnalytics.h"
 #include "platform/remoteconfig/RemoteConfigClient.h"
 #include "platform/store/PersistentStore.h"
@@ -17,7 +19,7 @@
 namespace game {
 namespace {
 
-constexpr const char* kDocumentKey = "RemoteJsonValues";
+constexpr const char* kDocumentKey = RemoteConfigAcceptance::kDocumentKey;
 
 // What a device gets when no configuration at all could be had: ad-break timers that let
 // play breathe, and memory thresholds that keep ads off small devices.
@@ -188,6 +190,12 @@ void RemoteValues::AdvanceTimers(float seconds) {
       currentTimeInitialAdTimer = 0;
     }
   }
+}
+
+bool RemoteValues::AppOpenFromBackGroundStatus() {
+  if (!LoadRemoteValues.AppOpen.OnPause_AppOpen.AdStatus) return false;
+  AppMatricaEvents::Log_AppMatrica_Ad_Event(AppMatricaEvents::AdFormat::AppOpen, "AppOpen_FromBackGround");
+  return true;
 }
 
 void RemoteValues::RateUs(int Current_Level_Num) {

@@ -43,6 +43,8 @@ class RemoteValues : public engine::Behaviour, public AnalyticsEventCatalogue {
   /// Created with the object (its values come with the scene) and only ever merged into.
   RemoteValuesLoad LoadRemoteValues;
   bool AdsPurchased = false;
+  /// The banner size worked out last asks for a collapsible banner.
+  bool Collapsible_Banner = false;
   bool ShowIntersititalPanel = true;
 
   // The delay-ads timer: time that must pass between two interstitials.
@@ -79,6 +81,9 @@ class RemoteValues : public engine::Behaviour, public AnalyticsEventCatalogue {
   /// Called by the adapters after an interstitial show: the delay starts over.
   void ResetDelayAdTimer();
   void ResetInitialAdAdTimer();
+  /// Asked by the first network's adapter when the player comes back to the app: whether the
+  /// on-pause app-open placement is on (and then reported as an ad event).
+  bool AppOpenFromBackGroundStatus();
   /// Offers the rate-us prompt after the mission `Current_Level_Num` when the document says so.
   void RateUs(int Current_Level_Num);
 

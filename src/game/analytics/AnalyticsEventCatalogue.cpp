@@ -2,7 +2,7 @@
 #include "game/analytics/AnalyticsEventCatalogue.h"
 
 #include "game/analytics/AppMatricaEvents.h"
-#include "game/analytics/AppMetrica.h"
+#include "game/analytics/AppMatrica.h"
 #include "game/analytics/FirebaseHandler.h"
 #include "game/analytics/GameAnalytics.h"
 
@@ -19,8 +19,8 @@ void AnalyticsEventCatalogue::Log_CustomFireBase_Event(const std::string& EventN
 }
 
 void AnalyticsEventCatalogue::Log_CustomAppMatrica_Event(const std::string& EventName) {
-  AppMetrica::ReportEvent(EventName);
-  AppMetrica::SendEventsBuffer();
+  AppMatrica::ReportEvent(EventName);
+  AppMatrica::SendEventsBuffer();
 }
 
 void AnalyticsEventCatalogue::LogCustomEvent(const std::string& eventName) {

@@ -1,6 +1,6 @@
 #include "game/analytics/AppMatricaEvents.h"
 
-#include "game/analytics/AppMetrica.h"
+#include "game/analytics/AppMatrica.h"
 #include "platform/analytics/NestedJson.h"
 
 namespace game {
@@ -40,17 +40,17 @@ std::string AppMatricaEvents::GetJsonFromParams(const std::vector<std::string>& 
 
 void AppMatricaEvents::ReportList(std::string_view eventName, const std::vector<std::string>& data) {
   if (IsNullOrEmpty(&data)) return;
-  AppMetrica::ReportEvent(eventName, GetJsonFromParams(data));
+  AppMatrica::ReportEvent(eventName, GetJsonFromParams(data));
 }
 
 void AppMatricaEvents::Log_Design_Event(const std::vector<std::string>& data) {
   ReportList(kGameEvents, data);
-  AppMetrica::SendEventsBuffer();
+  AppMatrica::SendEventsBuffer();
 }
 
 void AppMatricaEvents::Log_Progression_Event(const std::vector<std::string>& data) {
   ReportList(kGameEvents, data);
-  AppMetrica::SendEventsBuffer();
+  AppMatrica::SendEventsBuffer();
 }
 
 void AppMatricaEvents::ReportCustomEvent(AnalyticsType type, const std::vector<std::string>& data) {
@@ -64,8 +64,8 @@ void AppMatricaEvents::Log_AppMatrica_Ad_Event(AdFormat AdType, std::string_view
   stringBuilder += ':';
   platform::AppendJsonString(stringBuilder, EventName);
   stringBuilder += '}';
-  AppMetrica::ReportEvent(kAdPlacementsEvent, stringBuilder);
-  AppMetrica::SendEventsBuffer();
+  AppMatrica::ReportEvent(kAdPlacementsEvent, stringBuilder);
+  AppMatrica::SendEventsBuffer();
 }
 
 }  // namespace game

@@ -21,7 +21,7 @@ void FirebaseHandler::Start() { ConfigFireBase(); }
 
 void FirebaseHandler::ConfigFireBase() {
   if (!sdk_) return;
-  // The answer arrives on the SDK's worker thread. It only ever reaches this handler on
+  // The real SDK answers on a worker thread. The answer only ever reaches this handler on
   // the main thread, and not at all once the handler is gone, so the game's state is
   // never touched from two threads and a late answer cannot land on a dead object.
   auto& mainThread = engine().mainThread;

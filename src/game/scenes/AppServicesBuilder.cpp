@@ -6,7 +6,7 @@
 #include "game/ads/GoogleAdMobController.h"
 #include "game/ads/MaxMediationController.h"
 #include "game/ads/RemoteValues.h"
-#include "game/analytics/AppMetricaActivator.h"
+#include "game/analytics/AppMatricaActivator.h"
 #include "game/analytics/FirebaseHandler.h"
 #include "game/analytics/GAEvents.h"
 
@@ -27,7 +27,7 @@ void BuildAppServices(engine::Engine& engine) {
   engine::SceneObject& analytics = engine.CreateObject("Analytics", &root.transform);
   analytics.AddComponent<FirebaseHandler>();
   analytics.AddComponent<GAEvents>();
-  analytics.AddComponent<AppMetricaActivator>();
+  analytics.AddComponent<AppMatricaActivator>();
 
   auto& remote = engine.CreateObject("RemoteValues", &root.transform).AddComponent<RemoteValues>();
   remote.AdmobManager = &admob;

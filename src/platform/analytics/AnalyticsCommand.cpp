@@ -24,10 +24,13 @@ void PrintRecentEvents(AnalyticsOutbox& outbox, std::ostream& out) {
   for (const auto& record : outbox.TakeRecent()) out << FormatRecordLine(record) << '\n';
 }
 
-int RunAnalyticsCommand(const std::filesystem::path& dataDir, const std::string& backend, std::size_t lastN,
+int RunAnalyticsCommand(const std::filesystem::path& dataDir, const std::string& backendAsTyped, std::size_t lastN,
                         std::ostream& out, std::ostream& err) {
+  // An old label still typed from habit (or from an old note) lists the renamed back-end.
+  const std::string backend(CurrentBackendName(backendAsTyped));
   if (!backend.empty() && !IsAnalyticsBackend(backend)) {
-    err << "unknown analytics back-end '" << backend << "'; use " << kMainAnalyticsBackend << ", "
+    err << "pedalrush analytics: --backend: unknown analytics back-end '" << backend << "'; expected "
+        << kMainAnalyticsBackend << ", "
         << kReportAnalyticsBackend << " or " << kGameAnalyticsBackend << "\n";
     return 2;
   }

@@ -9,8 +9,8 @@ namespace platform {
 /// Back-end names as they appear in the outbox, in `pedalrush analytics --backend` and in
 /// the upload body.
 inline constexpr std::string_view kMainAnalyticsBackend = "firebase";
-inline constexpr std::string_view kReportAnalyticsBackend = "appmetrica";
-inline constexpr std::string_view kGameAnalyticsBackend = "gameanalytics";
+inline constexpr std::string_view kReportAnalyticsBackend = "appmatrica";
+inline constexpr std::string_view kGameAnalyticsBackend = "ga";
 
 struct AnalyticsRecord {
   /// Row id once stored (increasing with every insert); 0 while still queued.
@@ -28,8 +28,17 @@ struct AnalyticsRecord {
 /// True when `name` is one of the three back-end names.
 bool IsAnalyticsBackend(std::string_view name);
 
+/// The back-end name for `stored`: outboxes written by earlier builds labelled the report
+/// SDK "appmetrica" and the game-analytics SDK "gameanalytics"; those rows are still
+/// listed and uploaded, under today's names. Any other name comes back unchanged.
+std::string_view CurrentBackendName(std::string_view stored);
+
+/// The label earlier builds stored for back-end `name`; `name` itself when it never changed.
+std::string_view LegacyBackendName(std::string_view name);
+
 /// "backend<TAB>name<TAB>payload" on one line: tabs and line breaks inside a field are
-/// written as \t, \n, \r so one event always stays one line.
+/// written as \t, \n, \r and a backslash as \\, so one event always stays one line and
+/// the line decodes back to the exact fields.
 std::string FormatRecordLine(const AnalyticsRecord& record);
 
 }  // namespace platform

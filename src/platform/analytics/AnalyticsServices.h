@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/ServiceClock.h"
 #include "engine/core/Services.h"
 #include "platform/analytics/AnalyticsOutbox.h"
 #include "platform/analytics/AnalyticsSettings.h"
@@ -18,7 +19,7 @@ class AnalyticsServices {
   /// Opens the outbox in `dataDir` (empty: in memory). Uploads go through `http` when
   /// given, otherwise through a client of its own once a collector is set.
   AnalyticsServices(const AnalyticsSettings& settings, const std::filesystem::path& dataDir,
-                    std::unique_ptr<HttpClient> http = nullptr);
+                    engine::ServiceClock& clock, std::unique_ptr<HttpClient> http = nullptr);
   ~AnalyticsServices();
   AnalyticsServices(const AnalyticsServices&) = delete;
   AnalyticsServices& operator=(const AnalyticsServices&) = delete;
@@ -50,7 +51,9 @@ struct AnalyticsStart {
 };
 
 /// Builds the analytics services, gives `services` their ownership and registers
-/// MainAnalyticsSdk, ReportAnalyticsSdk, GameAnalyticsSdk and AnalyticsOutbox in it.
-AnalyticsServices& ProvideAnalyticsServices(engine::Services& services, const AnalyticsStart& start);
+/// MainAnalyticsSdk, ReportAnalyticsSdk, GameAnalyticsSdk and AnalyticsOutbox in it. The
+/// SDKs answer on `clock`, which must outlive `services`' ownership of them.
+AnalyticsServices& ProvideAnalyticsServices(engine::Services& services, engine::ServiceClock& clock,
+                                            const AnalyticsStart& start);
 
 }  // namespace platform

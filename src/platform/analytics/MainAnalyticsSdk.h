@@ -40,8 +40,9 @@ class MainAnalyticsSdk {
   using DependencyCallback = std::function<void(DependencyStatus)>;
 
   virtual ~MainAnalyticsSdk() = default;
-  /// Starts the dependency check; `done` runs later on the SDK's worker thread, not on the
-  /// caller's, and not at all if the SDK is destroyed first.
+  /// Starts the dependency check; `done` runs later, never inside this call, and not at all
+  /// if the SDK is destroyed first. The real SDK answers on a worker thread, so callers hop
+  /// to the main thread before touching the game.
   virtual void CheckAndFixDependenciesAsync(DependencyCallback done) = 0;
   /// The default app once the check answered "available"; null before and otherwise.
   virtual const AnalyticsApp* DefaultInstance() const = 0;

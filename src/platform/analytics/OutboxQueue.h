@@ -18,6 +18,8 @@ namespace platform {
 struct UploadResult {
   std::vector<std::int64_t> ids;
   HttpResponse response;
+  /// Which database file the ids belong to; an answer for a file since replaced deletes nothing.
+  std::uint64_t file = 0;
 };
 
 /// One wake-up's worth of work for the writer.

@@ -74,8 +74,13 @@ void OutboxWriter::Store(OutboxWork& work, Clock::time_point now) {
     unstored_.erase(unstored_.begin(), unstored_.begin() + static_cast<std::ptrdiff_t>(excess));
     unstoredDropped_ += static_cast<std::int64_t>(excess);
   }
-  const bool wasEmpty = db_->RowCount() == 0;
-  if (!db_->Append(unstored_, options_.maxRows, unstoredDropped_)) {
+  bool wasEmpty = db_->RowCount() == 0;
+  bool stored = AppendUnstored();
+  if (!stored && ReplaceIfDamaged()) {
+    wasEmpty = true;
+    stored = AppendUnstored();
+  }
+  if (!stored) {
     if (!storeRetryAt_) engine::log::Error("cannot store analytics events; keeping them queued and retrying");
     storeRetryAt_ = now + kStoreRetry;
     return;
@@ -88,13 +93,35 @@ void OutboxWriter::Store(OutboxWork& work, Clock::time_point now) {
   if (wasEmpty) lingerUntil_ = now + options_.uploadLinger;
 }
 
+bool OutboxWriter::AppendUnstored() { return db_->Append(unstored_, options_.maxRows, unstoredDropped_); }
+
+// A file that turns out corrupt in the middle of a run would fail every later write, so it
+// is swapped for a fresh one; what is still queued in memory goes there instead.
+bool OutboxWriter::ReplaceIfDamaged() {
+  if (!db_ || !db_->Damaged()) return false;
+  db_ = OutboxDatabase::ReplaceDamaged(std::move(db_), unstored_.size());
+  if (!db_) {
+    db_ = OutboxDatabase::OpenInMemory();
+    persistent_ = false;
+  }
+  ++fileGeneration_;
+  // The dropped counter lived in the old file; it is carried into the new one with the
+  // next append. An upload in flight names rows of the old file, so its answer is ignored.
+  unstoredDropped_ += storedDropped_;
+  storedDropped_ = 0;
+  storeRetryAt_.reset();
+  return db_ != nullptr;
+}
+
 void OutboxWriter::HandleResult(UploadResult result, Clock::time_point now) {
   inFlight_ = false;
   if (result.response.Ok()) {
     backoff_.Success();
-    // A failed delete only means the collector sees these rows again next time.
-    if (!db_->Delete(result.ids)) engine::log::Warning("cannot delete uploaded analytics events; they will be resent");
     lingerUntil_ = now;
+    if (result.file != fileGeneration_) return;
+    if (db_->Delete(result.ids)) return;
+    // A failed delete only means the collector sees these rows again next time.
+    if (!ReplaceIfDamaged()) engine::log::Warning("cannot delete uploaded analytics events; they will be resent");
     return;
   }
   const auto delay = backoff_.Failure();
@@ -125,6 +152,7 @@ std::optional<OutboxWriter::Clock::time_point> OutboxWriter::NextDeadline() cons
 void OutboxWriter::MaybeUpload(Clock::time_point now) {
   if (!UploadDue(now)) return;
   auto rows = db_->Oldest(std::max<std::size_t>(options_.uploadBatch, 1));
+  if (rows.empty() && ReplaceIfDamaged()) return;
   if (rows.empty()) {
     backoffUntil_ = now + backoff_.Failure();
     return;
@@ -140,8 +168,9 @@ void OutboxWriter::MaybeUpload(Clock::time_point now) {
   request.body = UploadBody(rows, storedDropped_);
   inFlight_ = true;
   // The answer may come after the outbox is gone; it only ever touches the shared queue.
-  options_.http->Send(std::move(request), [queue = queue_, ids = std::move(ids)](HttpResponse response) mutable {
-    queue->PostUploadResult({std::move(ids), std::move(response)});
+  options_.http->Send(std::move(request), [queue = queue_, ids = std::move(ids),
+                                           file = fileGeneration_](HttpResponse response) mutable {
+    queue->PostUploadResult({std::move(ids), std::move(response), file});
   });
 }
 

@@ -31,6 +31,8 @@ class OutboxWriter {
 
   void Open();
   void Store(OutboxWork& work, Clock::time_point now);
+  bool AppendUnstored();
+  bool ReplaceIfDamaged();
   void HandleResult(UploadResult result, Clock::time_point now);
   void MaybeUpload(Clock::time_point now);
   std::optional<Clock::time_point> NextDeadline() const;
@@ -41,6 +43,8 @@ class OutboxWriter {
   const OutboxOptions options_;
   std::shared_ptr<OutboxQueue> queue_;
   std::unique_ptr<OutboxDatabase> db_;
+  // Counts the files db_ has been: a file found damaged is replaced by a fresh one.
+  std::uint64_t fileGeneration_ = 0;
   bool persistent_ = false;
   std::promise<bool> opened_;
   std::shared_future<bool> openedFuture_ = opened_.get_future().share();

@@ -21,29 +21,16 @@ std::string ParametersJson(const std::vector<AnalyticsParameter>& parameters) {
 
 }  // namespace
 
-SimulatedMainAnalytics::SimulatedMainAnalytics(AnalyticsSink& sink, MainAnalyticsOptions options)
-    : sink_(sink), options_(options), collectionEnabled_(options.collectionEnabledAtStart) {}
-
-SimulatedMainAnalytics::~SimulatedMainAnalytics() {
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  stopSignal_.notify_all();
-  for (auto& check : checks_) check.join();
-}
+SimulatedMainAnalytics::SimulatedMainAnalytics(AnalyticsSink& sink, engine::ServiceClock& clock,
+                                               MainAnalyticsOptions options)
+    : sink_(sink), options_(options), collectionEnabled_(options.collectionEnabledAtStart), timers_(clock) {}
 
 void SimulatedMainAnalytics::CheckAndFixDependenciesAsync(DependencyCallback done) {
-  std::lock_guard lock(mutex_);
-  checks_.emplace_back([this, done = std::move(done)]() mutable { RunCheck(std::move(done)); });
+  const double latency = std::chrono::duration<double>(options_.dependencyCheckLatency).count();
+  timers_.After(latency, [this, done = std::move(done)] { AnswerCheck(done); });
 }
 
-void SimulatedMainAnalytics::RunCheck(DependencyCallback done) {
-  {
-    std::unique_lock lock(mutex_);
-    const bool stopped = stopSignal_.wait_for(lock, options_.dependencyCheckLatency, [this] { return stopping_; });
-    if (stopped) return;
-  }
+void SimulatedMainAnalytics::AnswerCheck(const DependencyCallback& done) {
   const auto status = options_.dependenciesAvailable ? DependencyStatus::Available : DependencyStatus::Unavailable;
   if (status == DependencyStatus::Available) app_.store(&defaultApp_);
   if (done) done(status);

@@ -1,16 +1,14 @@
 #pragma once
-// A stand-in for the main analytics SDK: the dependency check answers after a delay on a
-// worker thread, as the real one does, and every event it would send goes to a sink in
-// its wire shape (name, parameter object). Whether the check finds the dependencies is a
-// setting, so the never-ready path can be played.
+// A stand-in for the main analytics SDK: the dependency check answers after a delay on the
+// service clock (so a seeded run gets its answer in the same frame on any machine), and
+// every event it would send goes to a sink in its wire shape (name, parameter object).
+// Whether the check finds the dependencies is a setting, so the never-ready path can be
+// played.
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
-#include <optional>
-#include <thread>
-#include <vector>
 
+#include "engine/core/ServiceClock.h"
 #include "platform/analytics/AnalyticsSink.h"
 #include "platform/analytics/MainAnalyticsSdk.h"
 
@@ -30,9 +28,9 @@ inline constexpr std::string_view kConsentRecordName = "SetConsent";
 
 class SimulatedMainAnalytics final : public MainAnalyticsSdk {
  public:
-  SimulatedMainAnalytics(AnalyticsSink& sink, MainAnalyticsOptions options = {});
-  /// Stops a pending check without answering it.
-  ~SimulatedMainAnalytics() override;
+  SimulatedMainAnalytics(AnalyticsSink& sink, engine::ServiceClock& clock, MainAnalyticsOptions options = {});
+  /// A pending check is dropped without an answer.
+  ~SimulatedMainAnalytics() override = default;
 
   void CheckAndFixDependenciesAsync(DependencyCallback done) override;
   const AnalyticsApp* DefaultInstance() const override;
@@ -48,7 +46,7 @@ class SimulatedMainAnalytics final : public MainAnalyticsSdk {
   int DroppedEvents() const { return droppedEvents_.load(); }
 
  private:
-  void RunCheck(DependencyCallback done);
+  void AnswerCheck(const DependencyCallback& done);
 
   AnalyticsSink& sink_;
   const MainAnalyticsOptions options_;
@@ -57,10 +55,9 @@ class SimulatedMainAnalytics final : public MainAnalyticsSdk {
   std::atomic<const AnalyticsApp*> app_{nullptr};
   AnalyticsApp defaultApp_{"[DEFAULT]"};
   mutable std::mutex mutex_;
-  std::condition_variable stopSignal_;
-  bool stopping_ = false;
   ConsentMap consent_;
-  std::vector<std::thread> checks_;
+  // Last: pending answers are dropped before anything they use goes.
+  engine::ServiceTimers timers_;
 };
 
 }  // namespace platform

@@ -16,13 +16,14 @@ SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) {
 SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
-    : statement_(std::exchange(other.statement_, nullptr)), failed_(other.failed_) {}
+    : statement_(std::exchange(other.statement_, nullptr)), failed_(other.failed_), errorCode_(other.errorCode_) {}
 
 SqliteStatement& SqliteStatement::operator=(SqliteStatement&& other) noexcept {
   if (this != &other) {
     sqlite3_finalize(statement_);
     statement_ = std::exchange(other.statement_, nullptr);
     failed_ = other.failed_;
+    errorCode_ = other.errorCode_;
   }
   return *this;
 }
@@ -36,6 +37,7 @@ void SqliteStatement::Bind(int index, std::string_view value) {
 bool SqliteStatement::Step() {
   const int rc = sqlite3_step(statement_);
   failed_ = rc != SQLITE_ROW && rc != SQLITE_DONE;
+  if (failed_) errorCode_ = rc;
   return rc == SQLITE_ROW;
 }
 

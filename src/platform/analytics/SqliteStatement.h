@@ -29,6 +29,8 @@ class SqliteStatement {
   bool Step();
   /// True when the last Step ended in an error rather than at the end of the rows.
   bool Failed() const { return failed_; }
+  /// SQLite's result code of the last failed Step (0 until one fails).
+  int ErrorCode() const { return errorCode_; }
   /// Runs to completion; false on error.
   bool Run();
   /// Clears bindings and rewinds for the next use.
@@ -39,6 +41,7 @@ class SqliteStatement {
  private:
   sqlite3_stmt* statement_ = nullptr;
   bool failed_ = false;
+  int errorCode_ = 0;
 };
 
 }  // namespace platform

@@ -57,6 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "AdBreak_Interstitial.SquareBannerPosition", "\"BottomRight\""},
         CheckCase{R"({"AdBreak_Interstitial": {"AdBreakSqaureBannerType": "TimerAd"}})", 1,
                   "AdBreak_Interstitial.AdBreakSqaureBannerType", "not one of"},
+        CheckCase{"{\"Banner\": {\"MainMenuScreen_Banner\": {\"AdType\": \"MAX\"}, \"GamePlay_Banner\": {\"AdType\": \"MAX\",\n"
+                  "\"AdType\": \"Admob\"}}}", 2,
+                  "Banner.GamePlay_Banner.AdType", "duplicate key; the game takes the last value"},
+        CheckCase{R"({"Banner": {"GamePlay_Banner": {}}, "Banner": {}})", 1, "Banner", "duplicate key"},
         CheckCase{"{\n\"Banner\": {\n", 3, "Banner", "not valid JSON"},
         CheckCase{"[1, 2]", 1, "", "not an object"}));
 

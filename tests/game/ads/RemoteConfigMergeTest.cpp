@@ -46,6 +46,12 @@ TEST(RemoteConfigMerge, KeysThatNameNoFieldAreIgnored) {
       R"({"Banner":{"GamePlay_Banner":{"adType":"Admob","ADSTATUS":false}}})",
       R"({"Nothing":[1,"two",{"three":3}],"Other":null})",
       R"({"AdBreak_Interstitial":{"AdBreakSqaureBanner":true}})",
+      // Fields a newer build of the document may add, nested as deep as it likes.
+      R"({"Banner":{"GamePlay_Banner":{"Refresh":{"Seconds":30}}}})",
+      R"({"Other_Varibles":{"NewRecord":{"x":[1]}}})",
+      R"({"AdIds":{"AdmobIds":{"Unknown":{}}}})",
+      R"({"Unknown":{"a":{"b":[{"c":{"AdStatus":"not a bool"}}]}}})",
+      "{\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
   };
   for (const auto& document : documents) {
     RemoteValuesLoad tree = BuiltInTree();
@@ -53,6 +59,12 @@ TEST(RemoteConfigMerge, KeysThatNameNoFieldAreIgnored) {
     EXPECT_TRUE(RemoteConfigMerge::Merge(document, tree)) << document;
     EXPECT_EQ(tree, before) << document;
   }
+}
+
+TEST(RemoteConfigMerge, ARepeatedKeyIsMergedWithItsLastValue) {
+  RemoteValuesLoad tree = BuiltInTree();
+  ASSERT_TRUE(RemoteConfigMerge::Merge(R"({"Banner":{"GamePlay_Banner":{"AdType":"MAX","AdType":"Admob"}}})", tree));
+  EXPECT_EQ(tree.Banner.GamePlay_Banner.AdType, "Admob");
 }
 
 TEST(RemoteConfigMerge, PresentKeysReplaceEachKindOfValue) {
@@ -140,10 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadDocument{R"({"RateUs_Panel":{"ShowAfterLevel":3.5}})", "RateUs_Panel.ShowAfterLevel: expected a 32-bit integer"},
         BadDocument{R"({"RateUs_Panel":{"ShowAfterLevel":3.0}})", "RateUs_Panel.ShowAfterLevel"},
         BadDocument{R"({"AdIds":{"AdmobIds":{"AdmobBannerId1":{}}}})", "AdIds.AdmobIds.AdmobBannerId1"},
-        BadDocument{R"({"AdIds":{"AdmobIds":{"Unknown":{}}}})", "AdIds.AdmobIds.Unknown: nested deeper"},
-        BadDocument{R"({"Unknown":{"a":{"b":[]}}})", "Unknown.a.b: nested deeper"},
         BadDocument{std::string(100000, '[') , "not an object"},
-        BadDocument{"{\"x\":" + std::string(100000, '['), "nested deeper"}));
+        // Skipping an unknown value still needs it to be JSON.
+        BadDocument{"{\"x\":" + std::string(100000, '['), "not valid JSON"},
+        BadDocument{R"({"Banner":{"GamePlay_Banner":{"AdStatus":true,"Refresh":{"a":}}}})", "not valid JSON"}));
 
 // Writes a distinct value into every leaf the schema knows and reads each back through
 // its own field: two keys sharing a field, or a key reaching the wrong one, shows here.

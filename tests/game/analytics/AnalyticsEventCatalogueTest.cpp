@@ -24,15 +24,15 @@ struct Sent {
   }
 };
 
-Sent Design(const std::string& id) { return {"gameanalytics", "design", nlohmann::json{{"event_id", id}}.dump()}; }
+Sent Design(const std::string& id) { return {"ga", "design", nlohmann::json{{"event_id", id}}.dump()}; }
 Sent Progression(const std::string& id) {
-  return {"gameanalytics", "progression", nlohmann::ordered_json{{"event_id", id}}.dump()};
+  return {"ga", "progression", nlohmann::ordered_json{{"event_id", id}}.dump()};
 }
 Sent Progression(const std::string& id, int score) {
-  return {"gameanalytics", "progression", nlohmann::ordered_json{{"event_id", id}, {"score", score}}.dump()};
+  return {"ga", "progression", nlohmann::ordered_json{{"event_id", id}, {"score", score}}.dump()};
 }
-Sent Game(const std::string& category, const char* payload) { return {"gameanalytics", category, payload}; }
-Sent Report(const char* json) { return {"appmetrica", "GameEvents", json}; }
+Sent Game(const std::string& category, const char* payload) { return {"ga", category, payload}; }
+Sent Report(const char* json) { return {"appmatrica", "GameEvents", json}; }
 Sent Main(const std::string& name) { return {"firebase", name, "{}"}; }
 
 std::vector<Sent> SentBy(const platform::MemoryAnalyticsSink& sink) {
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WireCase{"MainOnly", [](C& c) { c.Log_CustomFireBase_Event("Shop_Opened"); },
                                {Main("Shop_Opened")}},
                       WireCase{"ReportOnly", [](C& c) { c.Log_CustomAppMatrica_Event("Shop_Opened"); },
-                               {{"appmetrica", "Shop_Opened", ""}}},
+                               {{"appmatrica", "Shop_Opened", ""}}},
                       WireCase{"CustomEvent", [](C& c) { c.LogCustomEvent("Garage_Open"); },
                                {Design("Garage_Open"), Report(R"({"Design":"Garage_Open"})"), Main("Garage_Open")}}),
     CaseName);
@@ -248,18 +248,16 @@ TEST(CatalogueOutbox, AMissionStartIsRecordedOnAllThreeBackEndsInTheOutbox) {
   analytics_test::TempDir dir;
   {
     engine::Engine engine;
-    platform::ProvideAnalyticsServices(engine.services, {.dataDir = dir.Path()});
+    platform::ProvideAnalyticsServices(engine.services, engine.serviceClock, {.dataDir = dir.Path()});
     auto& object = engine.CreateObject("Analytics");
     {
       engine::Engine::BuildScope scope(engine);
       object.AddComponent<game::FirebaseHandler>();
       object.AddComponent<game::GAEvents>();
-      object.AddComponent<game::AppMetricaActivator>();
+      object.AddComponent<game::AppMatricaActivator>();
     }
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds{10};
-    while (!game::FirebaseHandler::Instance->firebaseInitialized && std::chrono::steady_clock::now() < giveUp) {
+    for (int frame = 0; frame < 60 && !game::FirebaseHandler::Instance->firebaseInitialized; ++frame) {
       engine.Tick(1.0 / 60.0);
-      std::this_thread::sleep_for(std::chrono::milliseconds{1});
     }
     ASSERT_TRUE(game::FirebaseHandler::Instance->firebaseInitialized);
     AnalyticsEventCatalogue().LogLevelStart(0);

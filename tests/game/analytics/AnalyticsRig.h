@@ -2,10 +2,9 @@
 // A headless engine with the three simulated analytics SDKs writing into memory, and the
 // analytics behaviours on one object as the splash scene places them.
 #include <chrono>
-#include <thread>
 
 #include "engine/core/Engine.h"
-#include "game/analytics/AppMetricaActivator.h"
+#include "game/analytics/AppMatricaActivator.h"
 #include "game/analytics/FirebaseHandler.h"
 #include "game/analytics/GAEvents.h"
 #include "platform/analytics/MemoryAnalyticsSink.h"
@@ -18,7 +17,7 @@ namespace analytics_test {
 class AnalyticsRig {
  public:
   explicit AnalyticsRig(bool dependenciesAvailable = true)
-      : main_(sink, {.dependenciesAvailable = dependenciesAvailable, .dependencyCheckLatency = std::chrono::milliseconds{0}}) {
+      : main_(sink, engine.serviceClock, {.dependenciesAvailable = dependenciesAvailable, .dependencyCheckLatency = std::chrono::milliseconds{0}}) {
     engine.services.Provide<platform::MainAnalyticsSdk>(&main_);
     engine.services.Provide<platform::ReportAnalyticsSdk>(&report_);
     engine.services.Provide<platform::GameAnalyticsSdk>(&game_);
@@ -26,16 +25,14 @@ class AnalyticsRig {
     engine::Engine::BuildScope scope(engine);
     object.AddComponent<game::FirebaseHandler>();
     object.AddComponent<game::GAEvents>();
-    object.AddComponent<game::AppMetricaActivator>();
+    object.AddComponent<game::AppMatricaActivator>();
   }
 
-  /// Steps frames until the main SDK's answer reached the handler (or a few seconds passed).
+  /// Steps frames until the main SDK's answer reached the handler (or a few seconds of game time passed).
   bool StepUntilReady() {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds{5};
-    while (std::chrono::steady_clock::now() < giveUp) {
+    for (int frame = 0; frame < 300; ++frame) {
       engine.Tick(1.0 / 60.0);
       if (game::FirebaseHandler::Instance && game::FirebaseHandler::Instance->firebaseInitialized) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds{1});
     }
     return false;
   }
@@ -47,8 +44,8 @@ class AnalyticsRig {
   engine::Engine engine;
 
  private:
-  // Built after the engine and gone before it: a pending dependency check posts into the
-  // engine's main-thread queue.
+  // Built after the engine and gone before it: a pending dependency check sits on the
+  // engine's service clock.
   platform::SimulatedMainAnalytics main_;
   platform::SimulatedReportAnalytics report_{sink};
   platform::SimulatedGameAnalytics game_{sink};

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/analytics/AppMetrica.h"
+#include "game/analytics/AppMatrica.h"
 #include "platform/analytics/MemoryAnalyticsSink.h"
 #include "platform/analytics/SimulatedReportAnalytics.h"
 
@@ -14,8 +14,8 @@ using game::AppMatricaEvents;
 
 class AppMatricaEventsTest : public ::testing::Test {
  protected:
-  void SetUp() override { game::AppMetrica::Bind(&sdk_); }
-  void TearDown() override { game::AppMetrica::Bind(nullptr); }
+  void SetUp() override { game::AppMatrica::Bind(&sdk_); }
+  void TearDown() override { game::AppMatrica::Bind(nullptr); }
 
   platform::MemoryAnalyticsSink sink_;
   platform::SimulatedReportAnalytics sdk_{sink_};
@@ -89,7 +89,7 @@ TEST_F(AppMatricaEventsTest, EveryFormatIsNamedAsItsEnumerator) {
 }
 
 TEST(AppMatricaEventsUnbound, WithoutAReportSdkEveryCallIsDropped) {
-  ASSERT_EQ(game::AppMetrica::Bound(), nullptr);
+  ASSERT_EQ(game::AppMatrica::Bound(), nullptr);
   AppMatricaEvents::Log_Design_Event({"Design", "Open_First"});
   AppMatricaEvents::Log_AppMatrica_Ad_Event(AppMatricaEvents::AdFormat::AppOpen, "x");
 }

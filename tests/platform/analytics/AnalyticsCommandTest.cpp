@@ -33,22 +33,32 @@ constexpr std::int64_t kNoon = 1700049600000;  // 2023-11-15T12:00:00Z
 
 TEST_F(AnalyticsCommandTest, PrintsOneLinePerEventWithBackEndNamePayloadAndTime) {
   Store({{.backend = "firebase", .name = "Start_Level_0", .payload = "{}", .timeMs = kNoon},
-         {.backend = "appmetrica", .name = "GameEvents", .payload = "{\"Design\":\"two\nlines\"}", .timeMs = kNoon + 5},
-         {.backend = "gameanalytics", .name = "design", .payload = R"({"event_id":"Open_First"})", .timeMs = kNoon}});
+         {.backend = "appmatrica", .name = "GameEvents", .payload = "{\"Design\":\"two\nlines\"}", .timeMs = kNoon + 5},
+         {.backend = "ga", .name = "design", .payload = R"({"event_id":"Open_First"})", .timeMs = kNoon}});
   ASSERT_EQ(Run("", 0), 0);
   EXPECT_EQ(out_.str(),
             "firebase\tStart_Level_0\t{}\t2023-11-15T12:00:00.000Z\n"
-            "appmetrica\tGameEvents\t{\"Design\":\"two\\nlines\"}\t2023-11-15T12:00:00.005Z\n"
-            "gameanalytics\tdesign\t{\"event_id\":\"Open_First\"}\t2023-11-15T12:00:00.000Z\n");
+            "appmatrica\tGameEvents\t{\"Design\":\"two\\nlines\"}\t2023-11-15T12:00:00.005Z\n"
+            "ga\tdesign\t{\"event_id\":\"Open_First\"}\t2023-11-15T12:00:00.000Z\n");
   EXPECT_EQ(err_.str(), "");
 }
 
 TEST_F(AnalyticsCommandTest, FiltersByBackEndAndKeepsTheLastN) {
   Store({{.backend = "firebase", .name = "a", .payload = "{}", .timeMs = kNoon},
-         {.backend = "appmetrica", .name = "b", .payload = "{}", .timeMs = kNoon},
+         {.backend = "appmatrica", .name = "b", .payload = "{}", .timeMs = kNoon},
          {.backend = "firebase", .name = "c", .payload = "{}", .timeMs = kNoon}});
   ASSERT_EQ(Run("firebase", 1), 0);
   EXPECT_EQ(out_.str(), "firebase\tc\t{}\t2023-11-15T12:00:00.000Z\n");
+}
+
+TEST_F(AnalyticsCommandTest, AnOldBackEndLabelListsItsRowsUnderTheNewName) {
+  Store({{.backend = "gameanalytics", .name = "design", .payload = "{}", .timeMs = kNoon},
+         {.backend = "appmatrica", .name = "b", .payload = "{}", .timeMs = kNoon},
+         {.backend = "ga", .name = "progression", .payload = "{}", .timeMs = kNoon}});
+  ASSERT_EQ(Run("gameanalytics", 0), 0);
+  EXPECT_EQ(out_.str(),
+            "ga\tdesign\t{}\t2023-11-15T12:00:00.000Z\n"
+            "ga\tprogression\t{}\t2023-11-15T12:00:00.000Z\n");
 }
 
 TEST_F(AnalyticsCommandTest, SaysHowManyEventsTheBoundDropped) {
@@ -74,17 +84,17 @@ TEST_F(AnalyticsCommandTest, AnUnknownBackEndIsRefused) {
 TEST(PrintRecentEvents, PrintsWhatCameSinceTheLastCallBackEndFirst) {
   platform::AnalyticsOutbox outbox({});
   outbox.Record({.backend = "firebase", .name = "Start_Level_0", .payload = "{}"});
-  outbox.Record({.backend = "appmetrica", .name = "GameEvents", .payload = R"({"Progression":{"Start_Level_0":"Start"}})"});
+  outbox.Record({.backend = "appmatrica", .name = "GameEvents", .payload = R"({"Progression":{"Start_Level_0":"Start"}})"});
   std::ostringstream first, second, third;
   platform::PrintRecentEvents(outbox, first);
   platform::PrintRecentEvents(outbox, second);
-  outbox.Record({.backend = "gameanalytics", .name = "design", .payload = R"({"event_id":"Open_First"})"});
+  outbox.Record({.backend = "ga", .name = "design", .payload = R"({"event_id":"Open_First"})"});
   platform::PrintRecentEvents(outbox, third);
   EXPECT_EQ(first.str(),
             "firebase\tStart_Level_0\t{}\n"
-            "appmetrica\tGameEvents\t{\"Progression\":{\"Start_Level_0\":\"Start\"}}\n");
+            "appmatrica\tGameEvents\t{\"Progression\":{\"Start_Level_0\":\"Start\"}}\n");
   EXPECT_EQ(second.str(), "");
-  EXPECT_EQ(third.str(), "gameanalytics\tdesign\t{\"event_id\":\"Open_First\"}\n");
+  EXPECT_EQ(third.str(), "ga\tdesign\t{\"event_id\":\"Open_First\"}\n");
 }
 
 TEST(FormatUtcTime, WritesIsoTimesIncludingBeforeTheEpoch) {

@@ -82,7 +82,7 @@ class AnalyticsOutboxTest : public ::testing::Test {
 TEST_F(AnalyticsOutboxTest, AFlushedEventIsInTheFileWithItsWireShapeAndTime) {
   AnalyticsOutbox outbox(Options());
   outbox.Record(Event(0));
-  outbox.Record({.backend = "appmetrica", .name = "GameEvents", .payload = R"({"Design":"Open_First"})", .timeMs = 42});
+  outbox.Record({.backend = "appmatrica", .name = "GameEvents", .payload = R"({"Design":"Open_First"})", .timeMs = 42});
   ASSERT_TRUE(outbox.Flush());
   EXPECT_TRUE(outbox.Persistent());
   const auto stored = Stored();
@@ -171,13 +171,13 @@ TEST_F(AnalyticsOutboxTest, TheUploadCarriesEachRowsFieldsAndTheDroppedCount) {
   auto options = Uploading(http);
   options.maxRows = 1;
   AnalyticsOutbox outbox(options);
-  outbox.Record({.backend = "appmetrica", .name = "GameEvents", .payload = R"({"Design":"a\"b"})", .timeMs = 7});
+  outbox.Record({.backend = "appmatrica", .name = "GameEvents", .payload = R"({"Design":"a\"b"})", .timeMs = 7});
   ASSERT_TRUE(outbox.WaitUntilUploaded(10s));
   ASSERT_EQ(http.AcceptedBodies().size(), 1u);
   const auto body = nlohmann::json::parse(http.AcceptedBodies()[0]);
   const auto& event = body.at("events").at(0);
   EXPECT_GT(event.at("id").get<std::int64_t>(), 0);
-  EXPECT_EQ(event.at("backend"), "appmetrica");
+  EXPECT_EQ(event.at("backend"), "appmatrica");
   EXPECT_EQ(event.at("name"), "GameEvents");
   EXPECT_EQ(event.at("payload"), R"({"Design":"a\"b"})");
   EXPECT_EQ(event.at("time"), 7);

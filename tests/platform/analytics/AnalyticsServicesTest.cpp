@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "TempDir.h"
 #include "platform/analytics/OutboxDatabase.h"
@@ -12,8 +13,9 @@ namespace {
 TEST(AnalyticsServices, ASessionGetsAllThreeSdksWritingIntoTheOutboxBesideTheStore) {
   analytics_test::TempDir dir;
   {
+    engine::ServiceClock clock;
     engine::Services services;
-    auto& analytics = platform::ProvideAnalyticsServices(services, {.dataDir = dir.Path()});
+    auto& analytics = platform::ProvideAnalyticsServices(services, clock, {.dataDir = dir.Path()});
     auto* main = services.Get<platform::MainAnalyticsSdk>();
     auto* report = services.Get<platform::ReportAnalyticsSdk>();
     auto* game = services.Get<platform::GameAnalyticsSdk>();
@@ -38,14 +40,14 @@ TEST(AnalyticsServices, TheSettingsFileCanMakeTheDependencyCheckFail) {
   analytics_test::TempDir dir;
   const auto settings = dir.Path() / "settings.json";
   std::ofstream(settings) << R"({"analytics": {"dependenciesAvailable": false, "dependencyCheckLatencyMs": 1}})";
+  engine::ServiceClock clock;
   engine::Services services;
-  platform::ProvideAnalyticsServices(services, {.dataDir = dir.Path(), .settingsFile = settings});
-  std::promise<platform::DependencyStatus> answer;
+  platform::ProvideAnalyticsServices(services, clock, {.dataDir = dir.Path(), .settingsFile = settings});
+  std::optional<platform::DependencyStatus> answer;
   services.Get<platform::MainAnalyticsSdk>()->CheckAndFixDependenciesAsync(
-      [&](platform::DependencyStatus status) { answer.set_value(status); });
-  auto future = answer.get_future();
-  ASSERT_EQ(future.wait_for(std::chrono::seconds{5}), std::future_status::ready);
-  EXPECT_EQ(future.get(), platform::DependencyStatus::Unavailable);
+      [&](platform::DependencyStatus status) { answer = status; });
+  clock.AdvanceBy(0.001);
+  EXPECT_EQ(answer, platform::DependencyStatus::Unavailable);
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ class OutboxDatabaseTest : public ::testing::Test {
 TEST_F(OutboxDatabaseTest, ListsByBackEndAndLastNOldestFirst) {
   auto db = OutboxDatabase::OpenForWriting(File());
   ASSERT_TRUE(db);
-  const std::vector<AnalyticsRecord> records = {Event("firebase", "a"), Event("appmetrica", "b"),
-                                                Event("firebase", "c"), Event("gameanalytics", "d"),
+  const std::vector<AnalyticsRecord> records = {Event("firebase", "a"), Event("appmatrica", "b"),
+                                                Event("firebase", "c"), Event("ga", "d"),
                                                 Event("firebase", "e")};
   ASSERT_TRUE(db->Append(records, 0));
   EXPECT_EQ(Names(db->List({})), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
@@ -40,6 +40,22 @@ TEST_F(OutboxDatabaseTest, ListsByBackEndAndLastNOldestFirst) {
   EXPECT_EQ(Names(db->List({.backend = "firebase", .lastN = 2})), (std::vector<std::string>{"c", "e"}));
   EXPECT_EQ(Names(db->List({.lastN = 1})), (std::vector<std::string>{"e"}));
   EXPECT_EQ(Names(db->List({.lastN = 99})).size(), 5u);
+}
+
+// Outboxes written before the report and game-analytics labels were renamed still hold
+// rows under the old labels; they must list, filter and upload under today's names.
+TEST_F(OutboxDatabaseTest, RowsUnderTheOldBackEndLabelsReadAsTodaysNames) {
+  auto db = OutboxDatabase::OpenForWriting(File());
+  ASSERT_TRUE(db);
+  const std::vector<AnalyticsRecord> records = {Event("appmetrica", "old report"), Event("gameanalytics", "old ga"),
+                                                Event("appmatrica", "new report"), Event("ga", "new ga"),
+                                                Event("firebase", "main")};
+  ASSERT_TRUE(db->Append(records, 0));
+  EXPECT_EQ(Names(db->List({.backend = "appmatrica"})), (std::vector<std::string>{"old report", "new report"}));
+  EXPECT_EQ(Names(db->List({.backend = "ga"})), (std::vector<std::string>{"old ga", "new ga"}));
+  std::vector<std::string> backends;
+  for (const auto& row : db->Oldest(10)) backends.push_back(row.backend);
+  EXPECT_EQ(backends, (std::vector<std::string>{"appmatrica", "ga", "appmatrica", "ga", "firebase"}));
 }
 
 TEST_F(OutboxDatabaseTest, TextsReachTheFileExactlyThroughBoundParameters) {
@@ -116,7 +132,7 @@ TEST_F(OutboxDatabaseTest, ReadingAMissingOutboxSaysSoWithoutCreatingIt) {
 TEST_F(OutboxDatabaseTest, AReaderSeesWhatTheWriterCommitted) {
   auto writer = OutboxDatabase::OpenForWriting(File());
   ASSERT_TRUE(writer);
-  const auto record = Event("appmetrica", "GameEvents");
+  const auto record = Event("appmatrica", "GameEvents");
   ASSERT_TRUE(writer->Append(std::span(&record, 1), 0));
   std::string error;
   auto reader = OutboxDatabase::OpenForReading(File(), error);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <future>
+#include <optional>
 #include <thread>
 
 #include "platform/analytics/MemoryAnalyticsSink.h"
@@ -14,40 +14,47 @@ using platform::ConsentStatus;
 using platform::ConsentType;
 using platform::DependencyStatus;
 
-struct CheckAnswer {
-  DependencyStatus status;
-  std::thread::id thread;
+// The answer comes from the service clock once its latency has passed on that clock,
+// however long the test takes in real time.
+struct CheckRun {
+  std::optional<DependencyStatus> answer;
+  std::optional<DependencyStatus> answerJustBeforeLatency;
 };
 
-CheckAnswer RunCheck(platform::MainAnalyticsSdk& sdk) {
-  std::promise<CheckAnswer> answer;
-  sdk.CheckAndFixDependenciesAsync(
-      [&](DependencyStatus status) { answer.set_value({status, std::this_thread::get_id()}); });
-  auto future = answer.get_future();
-  EXPECT_EQ(future.wait_for(5s), std::future_status::ready);
-  return future.get();
+CheckRun RunCheck(platform::MainAnalyticsSdk& sdk, engine::ServiceClock& clock, double latencySeconds) {
+  CheckRun run;
+  sdk.CheckAndFixDependenciesAsync([&](DependencyStatus status) { run.answer = status; });
+  EXPECT_FALSE(run.answer) << "answered inside the call";
+  std::this_thread::sleep_for(5ms);  // wall time alone answers nothing
+  clock.AdvanceBy(latencySeconds - 0.001);
+  run.answerJustBeforeLatency = run.answer;
+  clock.AdvanceBy(0.001);
+  return run;
 }
 
-TEST(SimulatedMainAnalytics, TheDependencyCheckAnswersOnAWorkerThreadAndHandsOutTheApp) {
+TEST(SimulatedMainAnalytics, TheDependencyCheckAnswersOnTheServiceClockAndHandsOutTheApp) {
   platform::MemoryAnalyticsSink sink;
-  platform::SimulatedMainAnalytics sdk(sink, {.dependencyCheckLatency = 1ms});
+  engine::ServiceClock clock;
+  platform::SimulatedMainAnalytics sdk(sink, clock, {.dependencyCheckLatency = 30ms});
   EXPECT_EQ(sdk.DefaultInstance(), nullptr);
-  const auto answer = RunCheck(sdk);
-  EXPECT_EQ(answer.status, DependencyStatus::Available);
-  EXPECT_NE(answer.thread, std::this_thread::get_id());
+  const auto run = RunCheck(sdk, clock, 0.030);
+  EXPECT_FALSE(run.answerJustBeforeLatency);
+  EXPECT_EQ(run.answer, DependencyStatus::Available);
   EXPECT_NE(sdk.DefaultInstance(), nullptr);
 }
 
 TEST(SimulatedMainAnalytics, TheUnavailableSettingNeverReadiesTheSdk) {
   platform::MemoryAnalyticsSink sink;
-  platform::SimulatedMainAnalytics sdk(sink, {.dependenciesAvailable = false, .dependencyCheckLatency = 1ms});
-  EXPECT_EQ(RunCheck(sdk).status, DependencyStatus::Unavailable);
+  engine::ServiceClock clock;
+  platform::SimulatedMainAnalytics sdk(sink, clock, {.dependenciesAvailable = false, .dependencyCheckLatency = 1ms});
+  EXPECT_EQ(RunCheck(sdk, clock, 0.001).answer, DependencyStatus::Unavailable);
   EXPECT_EQ(sdk.DefaultInstance(), nullptr);
 }
 
 TEST(SimulatedMainAnalytics, NothingIsSentWhileCollectionIsOff) {
   platform::MemoryAnalyticsSink sink;
-  platform::SimulatedMainAnalytics sdk(sink, {.dependencyCheckLatency = 1ms, .collectionEnabledAtStart = false});
+  engine::ServiceClock clock;
+  platform::SimulatedMainAnalytics sdk(sink, clock, {.dependencyCheckLatency = 1ms, .collectionEnabledAtStart = false});
   sdk.LogEvent("Game_Start");
   EXPECT_TRUE(sink.Records().empty());
   EXPECT_EQ(sdk.DroppedEvents(), 1);
@@ -63,7 +70,8 @@ TEST(SimulatedMainAnalytics, NothingIsSentWhileCollectionIsOff) {
 
 TEST(SimulatedMainAnalytics, ParametersKeepTheirOrderAndTypes) {
   platform::MemoryAnalyticsSink sink;
-  platform::SimulatedMainAnalytics sdk(sink, {.collectionEnabledAtStart = true});
+  engine::ServiceClock clock;
+  platform::SimulatedMainAnalytics sdk(sink, clock, {.collectionEnabledAtStart = true});
   sdk.LogEvent("paid_ad_impression", {{"ad_platform", std::string("AppLovin")},
                                       {"value", 0.25},
                                       {"count", std::int64_t{3}},
@@ -74,7 +82,8 @@ TEST(SimulatedMainAnalytics, ParametersKeepTheirOrderAndTypes) {
 
 TEST(SimulatedMainAnalytics, ConsentIsSentEvenBeforeCollectionAndTheLastCallWins) {
   platform::MemoryAnalyticsSink sink;
-  platform::SimulatedMainAnalytics sdk(sink);
+  engine::ServiceClock clock;
+  platform::SimulatedMainAnalytics sdk(sink, clock);
   const auto all = [](ConsentStatus status) {
     return platform::ConsentMap{{ConsentType::AnalyticsStorage, status},
                                 {ConsentType::AdStorage, status},
@@ -95,12 +104,15 @@ TEST(SimulatedMainAnalytics, ConsentIsSentEvenBeforeCollectionAndTheLastCallWins
 
 TEST(SimulatedMainAnalytics, ACheckStillPendingWhenTheSdkGoesAwayIsNeverAnswered) {
   platform::MemoryAnalyticsSink sink;
+  engine::ServiceClock clock;
   bool answered = false;
   {
-    platform::SimulatedMainAnalytics sdk(sink, {.dependencyCheckLatency = 1h});
+    platform::SimulatedMainAnalytics sdk(sink, clock, {.dependencyCheckLatency = 1s});
     sdk.CheckAndFixDependenciesAsync([&](DependencyStatus) { answered = true; });
   }
+  clock.AdvanceBy(10.0);
   EXPECT_FALSE(answered);
+  EXPECT_EQ(clock.Pending(), 0u);
 }
 
 }  // namespace

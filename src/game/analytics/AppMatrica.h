@@ -1,6 +1,6 @@
 #pragma once
 // The report analytics SDK as the game calls it: one static door, as the SDK itself
-// offers, bound to the engine's SDK by AppMetricaActivator. Until something is bound every
+// offers, bound to the engine's SDK by AppMatricaActivator. Until something is bound every
 // call is dropped, so a scene without analytics runs unchanged.
 #include <string_view>
 
@@ -8,9 +8,9 @@
 
 namespace game {
 
-class AppMetrica {
+class AppMatrica {
  public:
-  AppMetrica() = delete;
+  AppMatrica() = delete;
 
   /// Routes every call to `sdk` (null: drop them). Main thread only.
   static void Bind(platform::ReportAnalyticsSdk* sdk) { sdk_ = sdk; }
