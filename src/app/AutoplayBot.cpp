@@ -39,6 +39,7 @@ int AutoplayBot::Run() {
   while (played_ < missions_) {
     session_.StepFrame();
     PlayFrame();
+    if (inMission_) framePeaks_.Sample(session_.Engine());
     if (inMission_ && ++missionFrames_ > frameLimit) {
       outcome_.result = "stuck";
       EndMission(Cash());
@@ -46,6 +47,7 @@ int AutoplayBot::Run() {
     }
   }
   out_ << "played " << played_ << " won " << won_ << " lost " << lost_ << " cash " << Cash() << "\n";
+  out_ << framePeaks_.Summary() << "\n";
   return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "app/FrameFigures.h"
 #include "app/KeptButton.h"
 #include "engine/core/Handle.h"
 #include "game/mission/GameManager.h"
@@ -48,6 +49,7 @@ class AutoplayBot {
   MissionOutcome outcome_;
   KeptButton raceBanner_{"BossFight/bossFightBtn"};
   KeptButton pedal_{"controlBtns/pedal"};
+  FramePeaks framePeaks_;
   bool inMission_ = false;
   bool resultSeen_ = false;
   long missionFrames_ = 0;
