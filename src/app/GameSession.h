@@ -24,7 +24,7 @@ class GameSession {
   /// Advances one frame of the fixed frame duration (in a window: input, frame, picture).
   void StepFrame() {
     if (frameStep_) frameStep_();
-    else engine_->Tick(options_.frameDt);
+    else StepHeadless();
   }
   /// Replaces how StepFrame advances a frame; an empty function restores the headless step.
   void SetFrameStep(std::function<void()> step) { frameStep_ = std::move(step); }
@@ -38,6 +38,7 @@ class GameSession {
   bool lastScreenshotSaved = false;
 
  private:
+  void StepHeadless();
   void ProvideServices();
   void RegisterScenes();
 

@@ -54,6 +54,7 @@ TEST_F(PlayThroughTest, AScriptPlaysTheFirstMissionToItsRewardAndTheNextMission)
   app::ScriptRunner runner(session, out, err);
   app::AddAllCommands(runner);
   std::istringstream script(R"(
+until scene == "GamePlay laid-out" within 10
 wait 0.1
 expect scene == "GamePlay laid-out"
 expect text levelNoTxt == "MISSION 1"
@@ -86,7 +87,7 @@ TEST_F(PlayThroughTest, StartingAMissionReportsTheLevelStartToAllThreeBackEnds) 
   // The main SDK takes events once its dependency check has answered, in real time, a
   // moment after start; the mission laid out after that reports to all three.
   std::istringstream script(
-      "wait 0.1\nuntil analytics == ready within 3600\nevents\nprint scene\nreload\nwait 0.1\nevents\n");
+      "until scene == \"GamePlay laid-out\" within 10\nwait 0.1\nuntil analytics == ready within 3600\nevents\nprint scene\nreload\nwait 0.1\nevents\n");
   ASSERT_EQ(runner.Run(script), 0) << err.str();
   const std::string all = out.str();
   const std::string events = all.substr(all.find("scene GamePlay"));
