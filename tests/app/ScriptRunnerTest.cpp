@@ -135,7 +135,7 @@ TEST_F(ScriptRunnerTest, MalformedLinesStopWithOneMessageAndStatusTwo) {
 }
 
 TEST_F(ScriptRunnerTest, FrameReadsWhatTheLaidOutMissionCosts) {
-  const auto run = Run("print frame\nwait 0.1\nprint frame\nexpect frame draws <= 100\nexpect frame bodies > 10\n"
+  const auto run = Run("print frame\nuntil scene == \"GamePlay laid-out\" within 30\nwait 0.5\nprint frame\nexpect frame draws <= 100\nexpect frame bodies > 10\n"
                        "pedal down\nwait 1\nexpect frame awake > 0\nexpect frame step > 0\n");
   ASSERT_EQ(run.status, 0) << run.err;
   std::istringstream lines(run.out);
