@@ -21,6 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The splash hands over to the first mission after a few seconds of game time.
+const std::string kLaidOut = "until scene == \"GamePlay laid-out\" within 10\n";
+
 using app_test::ScriptRun;
 
 class QaScriptTest : public app_test::ScriptRunFixture {};
@@ -28,7 +31,7 @@ class QaScriptTest : public app_test::ScriptRunFixture {};
 TEST_F(QaScriptTest, ASeededStoreTakesEffectAtTheReloadInTheSameRun) {
   // Level 3 (index 2) is a bonus race; 4 missions done shows "MISSION 5".
   const auto run = Run(
-      "wait 0.1\nexpect text levelNoTxt == \"MISSION 1\"\nexpect rival == absent\n"
+      kLaidOut + "expect text levelNoTxt == \"MISSION 1\"\nexpect rival == absent\n"
       "set store MissionNoToShow 4\nset store CurrentLevelNo 2\nset store Cash 900\nreload\n"
       "print scene\nprint text levelNoTxt\nprint text cashTxt\nprint rival frozen\n");
   ASSERT_EQ(run.status, 0) << run.err;
@@ -38,7 +41,7 @@ TEST_F(QaScriptTest, ASeededStoreTakesEffectAtTheReloadInTheSameRun) {
 TEST_F(QaScriptTest, AReloadForgetsACarTheStoreNoLongerUnlocks) {
   app::GameSession session(options_);
   session.Boot();
-  ASSERT_EQ(Run(session, "wait 0.1\nset store Car2 1\nreload\n").status, 0);
+  ASSERT_EQ(Run(session, kLaidOut + "set store Car2 1\nreload\n").status, 0);
   ASSERT_TRUE(game::DataManager::instance);
   EXPECT_TRUE(game::DataManager::instance->unlockedCars.at(2));
   ASSERT_EQ(Run(session, "set store Car2 0\nreload\n").status, 0);
@@ -49,7 +52,7 @@ TEST_F(QaScriptTest, AReloadForgetsACarTheStoreNoLongerUnlocks) {
 TEST_F(QaScriptTest, TheNextMissionReadsLaidOutOnlyOnceItIsLaidOut) {
   app::GameSession session(options_);
   session.Boot();
-  ASSERT_EQ(Run(session, "wait 0.1\npedal down\nwait 0.5\nexpect scene == \"GamePlay playing\"\n").status, 0);
+  ASSERT_EQ(Run(session, kLaidOut + "pedal down\nwait 0.5\nexpect scene == \"GamePlay playing\"\n").status, 0);
   // What the finish does before the result screen reloads the scene for the next mission.
   game::DataManager::instance->SetMissionNoToShow(1);
   session.Engine().scenes.LoadScene("GamePlay");
@@ -64,7 +67,7 @@ TEST_F(QaScriptTest, TheNextMissionReadsLaidOutOnlyOnceItIsLaidOut) {
 
 TEST_F(QaScriptTest, TheCarReadsItsMotionBrakeLightAndParts) {
   const auto run = Run(
-      "wait 0.1\nprint car parts\nprint car part bonnet\npedal down\nwait 2\nprint car velocity\n"
+      kLaidOut + "print car parts\nprint car part bonnet\npedal down\nwait 2\nprint car velocity\n"
       "print car brake-light\npedal up\nwait 0.1\nprint car brake-light\nprint car speed\n");
   ASSERT_EQ(run.status, 0) << run.err;
   std::smatch m;
@@ -79,7 +82,7 @@ TEST_F(QaScriptTest, TheCarReadsItsMotionBrakeLightAndParts) {
 }
 
 TEST_F(QaScriptTest, TheCameraRigStaysOnTheCentreLineBehindTheCar) {
-  const auto run = Run("wait 0.1\npedal down\nwait 3\nprint car z\nprint camera rig\nprint camera shaking\n");
+  const auto run = Run(kLaidOut + "pedal down\nwait 3\nprint car z\nprint camera rig\nprint camera shaking\n");
   ASSERT_EQ(run.status, 0) << run.err;
   std::smatch m;
   ASSERT_TRUE(std::regex_search(
@@ -92,7 +95,7 @@ TEST_F(QaScriptTest, TheCameraRigStaysOnTheCentreLineBehindTheCar) {
 
 TEST_F(QaScriptTest, TheRivalReadsItsRaceAndIsFrozenWhileTheBombFlies) {
   const auto run = Run(
-      "wait 0.1\nset store CurrentLevelNo 2\nreload\nclick bossFightBtn\npedal down\nwait 2\n"
+      kLaidOut + "set store CurrentLevelNo 2\nreload\nclick bossFightBtn\npedal down\nwait 2\n"
       "expect rival speed > 3\nexpect rival throttle > 0\nexpect rival health == 100\nexpect rival frozen == false\n"
       "bomb\nexpect rival frozen == true\n");
   EXPECT_EQ(run.status, 0) << run.err << run.out;
@@ -101,7 +104,7 @@ TEST_F(QaScriptTest, TheRivalReadsItsRaceAndIsFrozenWhileTheBombFlies) {
 
 TEST_F(QaScriptTest, DebrisIsCountedWhileItFliesAndNamedObjectsReadTheirState) {
   const auto run = Run(
-      "wait 0.1\nexpect debris == 0\nprint object Car0 layer\nexpect object glassPane active == true\n"
+      kLaidOut + "expect debris == 0\nprint object Car0 layer\nexpect object glassPane active == true\n"
       "pedal down\nuntil debris > 0 within 90\nprint object glassShards:1 active\n"
       "print object shard awake\nuntil debris == 0 within 15\n");
   ASSERT_EQ(run.status, 0) << run.err << run.out;
@@ -128,7 +131,7 @@ TEST_F(QaScriptTest, BadReadingsSayWhatIsThere) {
       {"reload now", "usage: reload"},
   };
   for (const auto& c : cases) {
-    const auto run = Run(std::string("wait 0.1\n") + c.line + "\n");
+    const auto run = Run(kLaidOut + c.line + "\n");
     EXPECT_EQ(run.status, 2) << c.line;
     EXPECT_EQ(run.err, std::string("script:2: ") + c.message + "\n") << c.line;
   }
@@ -146,8 +149,8 @@ TEST(ReplayTest, ASeededScriptGivesTheSameEventsAndResultsOnASlowMachine) {
   // A dependency check that takes 12 frames of game time: a fast machine plays through
   // them in far less real time, a slow one in far more.
   std::ofstream(dir / "settings.json") << R"({"analytics": {"dependencyCheckLatencyMs": 200}})";
-  std::ofstream(dir / "script.txt") << "wait 0.1\nevents\nprint analytics\nwait 0.4\nprint analytics\nreload\n"
-                                       "wait 0.1\nevents\npedal down\nwait 1.5\nprint car\nevents\n";
+  std::ofstream(dir / "script.txt") << "wait 0.1\nevents\nprint analytics\nwait 0.4\nprint analytics\n" << kLaidOut
+                                     << "events\npedal down\nwait 1.5\nprint car\nevents\n";
   const auto play = [&](const std::string& label, int pauseMs) {
     const std::string command = std::string("'") + binary + "' --headless --seed 5 --script '" +
                                 (dir / "script.txt").string() + "' --settings '" + (dir / "settings.json").string() +
@@ -166,7 +169,7 @@ TEST(ReplayTest, ASeededScriptGivesTheSameEventsAndResultsOnASlowMachine) {
   fs::remove_all(dir);
   EXPECT_EQ(slow, fast);
   EXPECT_NE(fast.find("analytics waiting\nanalytics ready\n"), std::string::npos) << fast;
-  EXPECT_NE(fast.find("firebase\tStart_Level_0\t"), std::string::npos) << "the reloaded mission reached all three: " << fast;
+  EXPECT_NE(fast.find("firebase\tStart_Level_0\t"), std::string::npos) << "the first mission, laid out after the answer, reached all three: " << fast;
 }
 
 }  // namespace
