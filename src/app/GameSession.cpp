@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/ConsentSettingsFile.h"
 #include "app/SettingsFile.h"
 
 #include "engine/audio/AudioBackend.h"
@@ -50,6 +51,9 @@ void GameSession::ProvideServices() {
                                      .cacheFile = dataDir / "remote-config.json"},
       *http_,
       engine_->mainThread));
+  platform::ConsentSettings consent = ConsentSettingsFromFile(options_.settingsFile);
+  consent.answerFile = dataDir / "consent.txt";
+  engine_->services.Own<platform::ConsentSdk>(std::make_unique<platform::SimulatedConsentSdk>(consent, engine_->mainThread));
   platform::ProvideAnalyticsServices(engine_->services, engine_->serviceClock, {.dataDir = dataDir,
                                                          .settingsFile = options_.settingsFile,
                                                          .collectorUrl = options_.analyticsUrl});

@@ -74,6 +74,7 @@ void AddAllCommands(ScriptRunner& runner) {
   AddWidgetCommands(runner);
   AddGameCommands(runner);
   AddConfigCommands(runner);
+  AddPlacementCommands(runner);
 }
 
 }  // namespace app
