@@ -81,9 +81,11 @@ void GameManager::Start() {
   UpdateCash();
   CheckSettingForSounds(_dataManager->_sounds);
   if (VehicleInput) VehicleInput->manager = this;
-  // TODO(integrator): ask RemoteValues::instance (when set) for Show_GamePlay_Banner_Ad().
-  // The count before this mission: the first mission reports 0.
-  if (RemoteValues::instance) RemoteValues::instance->LogLevelStart(_dataManager->missionNoToShow);
+  if (RemoteValues::instance) {
+    RemoteValues::instance->Show_GamePlay_Banner_Ad();
+    // The count before this mission: the first mission reports 0.
+    RemoteValues::instance->LogLevelStart(_dataManager->missionNoToShow);
+  }
 }
 
 void GameManager::LayOutHud() {
@@ -227,8 +229,10 @@ void GameManager::OpenSettingPanel() {
 
 void GameManager::OpenCarGarage() {
   Show(carGaragePanel, true);
-  // TODO(integrator): RemoteValues::instance->Hide_All_Banner_Ad() then
-  // Show_VehicleSelection_Banner_Ad(), guarded for a missing instance.
+  if (RemoteValues::instance) {
+    RemoteValues::instance->Hide_All_Banner_Ad();
+    RemoteValues::instance->Show_VehicleSelection_Banner_Ad();
+  }
 }
 
 void GameManager::OpenModeSelection() { Show(modePanel, true); }
