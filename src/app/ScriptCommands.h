@@ -30,6 +30,8 @@ void AddConfigCommands(ScriptRunner& runner);
 void AddAnalyticsCommands(ScriptRunner& runner);
 /// placement OPERATION, adbreak start|stop, consent accept|reject|choose ..., print consent.
 void AddPlacementCommands(ScriptRunner& runner);
+/// print frame [FIELD]: draw calls, triangles, bodies, bodies awake, pairs, step time.
+void AddFrameCommands(ScriptRunner& runner);
 /// Everything the game and its widgets add; registers the groups above too.
 void AddAllCommands(ScriptRunner& runner);
 

@@ -18,7 +18,7 @@
 #include "game/scenes/ObstacleBuilder.h"
 #include "game/scenes/ResultScreensBuilder.h"
 #include "game/scenes/RivalFactory.h"
-#include "game/scenes/SplashSceneLoader.h"
+#include "game/scenes/SplashSceneBuilder.h"
 #include "game/vehicles/AiCarController.h"
 #include "game/vehicles/CameraFollower.h"
 #include "game/vehicles/VehicleStandardInput.h"
@@ -38,7 +38,7 @@ DataManager& GamePlayScene::EnsureDataManager(engine::Engine& engine, int carCou
 void GamePlayScene::BuildSplash(engine::Engine& engine, const GameContent& content) {
   EnsureDataManager(engine, static_cast<int>(content.cars.cars.size()));
   BuildAppServices(engine);
-  engine.CreateObject("Splash").AddComponent<SplashSceneLoader>();
+  SplashSceneBuilder::Build(engine);
 }
 
 void GamePlayScene::BuildCameraRig(engine::Engine& engine, GameManager& manager, const GameContent& content) {
