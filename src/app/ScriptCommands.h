@@ -35,6 +35,8 @@ void AddQaCommands(ScriptRunner& runner);
 /// reading that look past its pose.
 bool IsCarDetail(const std::string& field);
 std::string CarDetailReading(const std::vector<std::string>& args);
+/// placement OPERATION, adbreak start|stop, consent accept|reject|choose ..., print consent.
+void AddPlacementCommands(ScriptRunner& runner);
 /// print frame [FIELD]: draw calls, triangles, bodies, bodies awake, pairs, step time.
 void AddFrameCommands(ScriptRunner& runner);
 /// Everything the game and its widgets add; registers the groups above too.

@@ -73,6 +73,7 @@ void AddAllCommands(ScriptRunner& runner) {
   AddGameCommands(runner);
   AddConfigCommands(runner);
   AddQaCommands(runner);
+  AddPlacementCommands(runner);
   AddFrameCommands(runner);
 }
 
