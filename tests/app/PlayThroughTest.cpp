@@ -84,8 +84,8 @@ TEST_F(PlayThroughTest, StartingAMissionReportsTheLevelStartToAllThreeBackEnds) 
   std::ostringstream out, err;
   app::ScriptRunner runner(session, out, err);
   app::AddAllCommands(runner);
-  // The main SDK takes events once its dependency check has answered, in real time, a
-  // moment after start; the mission laid out after that reports to all three.
+  // The main SDK takes events once its dependency check has answered, a moment of game
+  // time after start; the mission laid out after that reports to all three.
   std::istringstream script(
       "until scene == \"GamePlay laid-out\" within 10\nwait 0.1\nuntil analytics == ready within 3600\nevents\nprint scene\nreload\nwait 0.1\nevents\n");
   ASSERT_EQ(runner.Run(script), 0) << err.str();
@@ -113,8 +113,19 @@ TEST_F(PlayThroughTest, AutoplayPrintsAMissionLineEachAndASummaryAndReplaysExact
   }
   EXPECT_EQ(missions, 3) << first;
   EXPECT_TRUE(std::regex_match(line, std::regex(R"(played 3 won \d lost \d cash \d+)"))) << line;
+  // Then what the frames cost: peaks of the counts, and the physics step's wall time.
+  ASSERT_TRUE(std::getline(lines, line));
+  const std::regex frameLine(
+      R"(frame peak draws ([1-9]\d*) triangles [1-9]\d* bodies [1-9]\d* awake \d+ pairs [1-9]\d* step mean [0-9.]+ max [0-9.]+)");
+  std::smatch frame;
+  ASSERT_TRUE(std::regex_match(line, frame, frameLine)) << line;
+  EXPECT_LE(std::stoi(frame[1]), 100) << line;
 
-  EXPECT_EQ(Autoplay(FreshDataDir("bot-b"), 3, 7), first) << "same seed, same empty store, same run";
+  // Only the wall times may differ between two runs.
+  const std::regex stepTimes(R"(step mean [0-9.]+ max [0-9.]+)");
+  EXPECT_EQ(std::regex_replace(Autoplay(FreshDataDir("bot-b"), 3, 7), stepTimes, "step"),
+            std::regex_replace(first, stepTimes, "step"))
+      << "same seed, same empty store, same run";
 }
 
 }  // namespace

@@ -105,6 +105,8 @@ class PhysicsWorld {
 
   /// Counts of the world as its last step left it, and what that step cost.
   PhysicsStats Stats() const;
+  /// Wall time of the last Step in milliseconds (Stats without the counting).
+  double LastStepMilliseconds() const { return lastStepMilliseconds_; }
 
   /// Forces a re-check of which body every collider belongs to (after re-parenting).
   void MarkStructureChanged() { structureChanged_ = true; }

@@ -1,27 +1,16 @@
 #include "game/mission/DataManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/mission/StoreKeys.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/PersistentStore.h"
 
 namespace game {
 
-namespace {
-constexpr const char* kCash = "Cash";
-constexpr const char* kFirstTime = "FirstTimeInGame";
-constexpr const char* kSelectedCar = "SelectedCar";
-constexpr const char* kVehicleCounter = "vehicleCounter";
-constexpr const char* kModeNo = "ModeNo";
-constexpr const char* kLevelNo = "CurrentLevelNo";
-constexpr const char* kMissionToShow = "MissionNoToShow";
-constexpr const char* kSounds = "Sounds";
-constexpr const char* kVibrations = "Vibrations";
-constexpr const char* kCarPrefix = "Car";
-constexpr const char* kEnginePrefix = "EngineCarNo";
-constexpr const char* kHandlingPrefix = "HandlingCarNo";
-constexpr const char* kBrakePrefix = "BrakeCarNo";
-}  // namespace
+using namespace StoreKeys;
 
 DataManager* DataManager::instance = nullptr;
 
@@ -82,7 +71,36 @@ void DataManager::Start() {
   ModeNo = store.GetInt(kModeNo);
   _sounds = store.GetInt(kSounds);
   _vibrations = store.GetInt(kVibrations);
+  RepairOutOfRange();
 }
+
+void DataManager::ReadStore() {
+  // Loading only ever unlocks; a store that locks a car again must show it locked.
+  std::fill(unlockedCars.begin(), unlockedCars.end(), false);
+  Start();
+}
+
+// An edited or damaged store can hold counters no screen ever writes. Left alone, a car
+// counter outside 0..3 never reaches the next car again and a level index outside the
+// loop only counts on from where it is, so both start over at 0.
+void DataManager::RepairOutOfRange() {
+  std::string repairs;
+  const auto note = [&repairs](const char* key, int value) {
+    repairs += (repairs.empty() ? "\"" : ", \"") + std::string(key) + "\" " + std::to_string(value) + " -> 0";
+  };
+  const auto together = WriteTogether();
+  if (vehicleCounter < 0 || vehicleCounter >= kWinsPerCar) {
+    note(kVehicleCounter, vehicleCounter);
+    SetVehicleCounter(0);
+  }
+  if (CurrentMissionNo < 0 || CurrentMissionNo >= kLevelCount) {
+    note(kLevelNo, CurrentMissionNo);
+    SetMissionNo(0);
+  }
+  if (!repairs.empty()) engine::log::Warning("DataManager: repaired stored progress out of range: " + repairs);
+}
+
+platform::StoreBatch DataManager::WriteTogether() { return platform::StoreBatch(Store()); }
 
 void DataManager::GetUnlockedCars() {
   platform::PersistentStore& store = Store();

@@ -74,8 +74,8 @@ void HudBuilder::BuildButtons(engine::Engine& engine, GameManager& manager, Vehi
   auto& mode = engine::CreateButton(engine, "modeBtn", others.transform,
                                     UiLayout::Anchored({1.f, 1.f}, {-110.f, -410.f}, {170.f, 150.f}), "MODE", kButtonBlue);
   mode.onClick.AddListener(manager.Guarded([m] { m->OpenModeSelection(); }));
-  // Just above the pedal it names, clear of the meters at the top.
-  engine::CreateText(engine, "holdToDrive", others.transform, UiLayout::Anchored({0.5f, 0.f}, {0.f, 490.f}, {900.f, 90.f}),
+  // Under the meters and between the corner buttons, clear of the upgrade offer below.
+  engine::CreateText(engine, "holdToDrive", others.transform, UiLayout::Anchored({0.5f, 1.f}, {0.f, -390.f}, {680.f, 90.f}),
                      "HOLD THE PEDAL TO DRIVE", 52.f);
 
   engine::SceneObject& controls = Group(engine, "controlBtns", all.transform);
@@ -136,30 +136,20 @@ engine::SceneObject& HudBuilder::Panel(engine::Engine& engine, engine::Transform
 void HudBuilder::BuildPanels(engine::Engine& engine, GameManager& manager) {
   engine::SceneObject& screens = engine::CreateCanvas(engine, "Screens", 10);
   engine::Transform& root = screens.transform;
-  // The upgrade offer shows before the first press, so it must leave the pedal free.
-  engine::SceneObject& upgrades = engine::CreateImage(engine, "upgradePanel", root,
-                                                      UiLayout::Anchored({0.5f, 0.5f}, {0.f, 250.f}, {600.f, 420.f}),
-                                                      kPanelTint).gameObject;
-  engine::CreateText(engine, "title", upgrades.transform, UiLayout::Anchored({0.5f, 1.f}, {0.f, -80.f}, {560.f, 100.f}),
-                     "UPGRADES", 64.f);
-  upgrades.SetActive(false);
-  manager.upgradePanel = &upgrades;
-  manager.settingPanel = &Panel(engine, root, "settingPanel", "SETTINGS");
-  manager.carGaragePanel = &Panel(engine, root, "carGaragePanel", "GARAGE");
-  manager.modePanel = &Panel(engine, root, "modePanel", "MODE");
   // The wreck's panel needs no close button: the failure screen follows it by itself.
   manager.gameFailScreen = &Panel(engine, root, "gameFailScreen", "WRECKED", false);
 
   engine::SceneObject& banner = Panel(engine, root, "BossFight", "BONUS MISSION", false);
-  // The race's meters are already up at the top, so the banner speaks from the middle.
+  // The race's meters are already up at the top, so the banner speaks from lower down.
   auto& title = engine::RectTransform::Ensure(banner.transform.Find("title")->Owner());
   title.SetAnchor(Vec2(0.5f, 0.5f));
-  title.SetAnchoredPosition(Vec2(0.f, 300.f));
-  engine::CreateText(engine, "bossFightInfo", banner.transform, UiLayout::Anchored({0.5f, 0.5f}, {0.f, 100.f}, {900.f, 200.f}),
+  // Above the middle, clear of the upgrade offer that may show beneath it.
+  title.SetAnchoredPosition(Vec2(0.f, 420.f));
+  engine::CreateText(engine, "bossFightInfo", banner.transform, UiLayout::Anchored({0.5f, 0.5f}, {0.f, 250.f}, {900.f, 200.f}),
                      "BEAT THE RIVAL TO THE FINISH", 56.f);
   GameManager* m = &manager;
   auto& go = engine::CreateButton(engine, "bossFightBtn", banner.transform,
-                                  UiLayout::Anchored({0.5f, 0.5f}, {0.f, -150.f}, {420.f, 160.f}), "RACE!", kPedalGreen);
+                                  UiLayout::Anchored({0.5f, 0.5f}, {0.f, 60.f}, {420.f, 160.f}), "RACE!", kPedalGreen);
   go.onClick.AddListener(manager.Guarded([m] { m->HideBossFight(); }));
   manager.BossFight = &banner;
 }

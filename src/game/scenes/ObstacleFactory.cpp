@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshCache.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/ui/Animator.h"
@@ -101,7 +102,8 @@ engine::SceneObject& ObstacleFactory::Shape(const std::string& name, engine::Sce
   engine::SceneObject& o = engine_.CreateObject(name, parent ? &parent->transform : nullptr);
   o.transform.SetLocalPosition(localPosition);
   auto& renderer = o.AddComponent<engine::MeshRenderer>();
-  renderer.mesh = mesh;
+  // Equal parts of obstacles built apart share one mesh, so they draw in one batch.
+  renderer.mesh = engine::MeshCache::Of(engine_).Share(mesh);
   renderer.sharedMaterials = {Look(look)};
   return o;
 }
@@ -293,7 +295,7 @@ engine::Prefab ObstacleFactory::ShardsPrefab() {
   const engine::MaterialPtr glass = Look("glass");
   return engine::Prefab("glassShards", [glass](engine::Engine& e) -> engine::SceneObject& {
     engine::SceneObject& shards = e.CreateObject("glassShards");
-    const engine::MeshPtr mesh = Primitives::Box(Vec3(0.5f, 0.5f, 0.04f));
+    const engine::MeshPtr mesh = engine::MeshCache::Of(e).Share(Primitives::Box(Vec3(0.5f, 0.5f, 0.04f)));
     for (int i = 0; i < 12; ++i) {
       engine::SceneObject& piece = e.CreateObject("shard", &shards.transform);
       piece.transform.SetLocalPosition(Vec3(-2.5f + 0.45f * static_cast<float>(i), 0.5f + 0.4f * (i % 4), 0.f));
