@@ -28,6 +28,9 @@ void AddGameCommands(ScriptRunner& runner);
 void AddConfigCommands(ScriptRunner& runner);
 /// events: the analytics events recorded lately, in their wire shapes; print analytics.
 void AddAnalyticsCommands(ScriptRunner& runner);
+/// print ad banner|mrec|fullscreen, print toast; ad close|watch|skip|tap;
+/// app background|foreground|clock HOURS.
+void AddAdCommands(ScriptRunner& runner);
 /// Everything the game and its widgets add; registers the groups above too.
 void AddAllCommands(ScriptRunner& runner);
 

@@ -8,6 +8,7 @@
 #include "engine/render/FrameStats.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/UiGeometry.h"
+#include "engine/ui/ScreenOverlay.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
@@ -21,8 +22,10 @@ class UiPainter {
   UiPainter(const UiPainter&) = delete;
   UiPainter& operator=(const UiPainter&) = delete;
 
-  /// Draws the UI of `engine` and then `notice` (when not empty) over a `screen`-sized frame.
-  void Draw(Engine& engine, const Vec2& screen, const std::string& notice, FrameStats& stats);
+  /// Draws the UI of `engine`, then `overlay`, then `notice` (when not empty) over a
+  /// `screen`-sized frame.
+  void Draw(Engine& engine, const Vec2& screen, const ScreenOverlay& overlay, const std::string& notice,
+            FrameStats& stats);
 
  private:
   void BindFont(const FontAtlas& font);
