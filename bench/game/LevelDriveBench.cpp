@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "game/mission/GameManager.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/SplashBoot.h"
 #include "game/vehicles/VehicleControllerGame.h"
 #include "platform/store/MemoryStore.h"
 
@@ -22,9 +23,7 @@ std::unique_ptr<engine::Engine> LaidOutLevel(int index) {
   auto& store = engine->services.Own<platform::PersistentStore>(std::make_unique<platform::MemoryStore>());
   store.SetInt("CurrentLevelNo", index);
   game::RegisterScenes(*engine);
-  engine->LoadSceneImmediate("Splash");
-  engine->Tick(kFrame);
-  engine->Tick(kFrame);
+  game::PlayThroughSplash(*engine, kFrame);
   return engine;
 }
 

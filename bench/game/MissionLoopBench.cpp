@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "game/mission/GameManager.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/SplashBoot.h"
 #include "platform/store/MemoryStore.h"
 
 namespace {
@@ -24,9 +25,7 @@ std::unique_ptr<engine::Engine> Booted() {
   auto engine = std::make_unique<engine::Engine>();
   engine->services.Own<platform::PersistentStore>(std::make_unique<platform::MemoryStore>());
   game::RegisterScenes(*engine);
-  engine->LoadSceneImmediate("Splash");
-  engine->Tick(kFrame);
-  engine->Tick(kFrame);
+  game::PlayThroughSplash(*engine, kFrame);
   return engine;
 }
 

@@ -11,6 +11,7 @@
 #include "game/mission/BombVideoServices.h"
 #include "game/mission/GameManager.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/SplashBoot.h"
 #include "platform/store/MemoryStore.h"
 
 namespace {
@@ -25,9 +26,7 @@ std::unique_ptr<engine::Engine> LaidOutBonusLevel() {
   auto& store = engine->services.Own<platform::PersistentStore>(std::make_unique<platform::MemoryStore>());
   store.SetInt("CurrentLevelNo", kBonusLevel);
   game::RegisterScenes(*engine);
-  engine->LoadSceneImmediate("Splash");
-  engine->Tick(kFrame);
-  engine->Tick(kFrame);
+  game::PlayThroughSplash(*engine, kFrame);
   return engine;
 }
 

@@ -40,6 +40,7 @@ int AutoplayBot::Run() {
     session_.StepFrame();
     if (ads_.Frame()) continue;  // an ad holds the screen: the game is paused behind it
     PlayFrame();
+    if (inMission_) framePeaks_.Sample(session_.Engine());
     if (inMission_ && ++missionFrames_ > frameLimit) {
       outcome_.result = "stuck";
       EndMission(Cash());
@@ -47,6 +48,7 @@ int AutoplayBot::Run() {
     }
   }
   out_ << "played " << played_ << " won " << won_ << " lost " << lost_ << " cash " << Cash() << "\n";
+  out_ << framePeaks_.Summary() << "\n";
   out_ << ads_.Summary() << "\n";
   return 0;
 }
@@ -101,12 +103,10 @@ void AutoplayBot::BeginMission(game::GameManager& mission) {
 
 void AutoplayBot::HoldPedal() {
   // A bonus mission's banner hides the controls until it is tapped away.
-  engine::SceneObject* banner = session_.Engine().Find("BossFight/bossFightBtn");
-  auto* race = banner ? banner->GetComponent<engine::Button>() : nullptr;
+  engine::Button* race = raceBanner_.Get(session_.Engine());
   if (race && race->IsUsable()) race->Click();
   // The pedal goes away while an obstacle has the controls; press again when it is back.
-  engine::SceneObject* pedal = session_.Engine().Find("controlBtns/pedal");
-  auto* button = pedal ? pedal->GetComponent<engine::Button>() : nullptr;
+  engine::Button* button = pedal_.Get(session_.Engine());
   if (button && button->IsUsable() && !button->IsPressed()) button->Press();
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/AutoplayBotAds.h"
+#include "app/FrameFigures.h"
+#include "app/KeptButton.h"
 #include "engine/core/Handle.h"
 #include "game/mission/GameManager.h"
 
@@ -47,6 +49,9 @@ class AutoplayBot {
   engine::WeakRef<game::GameManager> current_;
   engine::WeakRef<game::GameManager> begunFor_;
   MissionOutcome outcome_;
+  KeptButton raceBanner_{"BossFight/bossFightBtn"};
+  KeptButton pedal_{"controlBtns/pedal"};
+  FramePeaks framePeaks_;
   bool inMission_ = false;
   bool resultSeen_ = false;
   long missionFrames_ = 0;

@@ -1,6 +1,8 @@
 #include "app/GameSession.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "app/SettingsFile.h"
 
@@ -10,6 +12,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
 #include "game/mission/AdapterBombVideo.h"
+#include "game/ads/RemoteConfigAcceptance.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/ads/AdServices.h"
 #include "platform/ads/AdServices.h"
@@ -50,7 +53,8 @@ void GameSession::ProvideServices() {
   engine_->services.Own<platform::RemoteConfigClient>(std::make_unique<platform::HttpRemoteConfigClient>(
       platform::RemoteConfigSettings{.url = options_.configUrl.empty() ? RemoteConfigUrlFromSettings(options_.settingsFile)
                                                                        : options_.configUrl,
-                                     .cacheFile = dataDir / "remote-config.json"},
+                                     .cacheFile = dataDir / "remote-config.json",
+                                     .accept = game::RemoteConfigAcceptance::Accepts},
       *http_,
       engine_->mainThread));
   platform::ProvideAnalyticsServices(engine_->services, engine_->serviceClock, {.dataDir = dataDir,
@@ -66,6 +70,12 @@ void GameSession::RegisterScenes() {
   game::RegisterScenes(*engine_);
   // A game without a splash still boots, onto an empty scene.
   if (!engine_->scenes.HasScene("Splash")) engine_->scenes.RegisterBuilder("Splash", [](engine::Engine&) {});
+}
+
+void GameSession::StepHeadless() {
+  engine_->Tick(options_.frameDt);
+  // A slow machine, played on purpose: nothing in a headless run may depend on it.
+  if (options_.framePauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(options_.framePauseMs));
 }
 
 void GameSession::Boot() { engine_->LoadSceneImmediate("Splash"); }

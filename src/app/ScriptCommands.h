@@ -31,6 +31,8 @@ void AddAnalyticsCommands(ScriptRunner& runner);
 /// print ad banner|mrec|fullscreen, print toast; ad close|watch|skip|tap;
 /// app background|foreground|clock HOURS.
 void AddAdCommands(ScriptRunner& runner);
+/// print frame [FIELD]: draw calls, triangles, bodies, bodies awake, pairs, step time.
+void AddFrameCommands(ScriptRunner& runner);
 /// Everything the game and its widgets add; registers the groups above too.
 void AddAllCommands(ScriptRunner& runner);
 

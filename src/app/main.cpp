@@ -1,5 +1,8 @@
 // pedalrush: the game in a window, headless for tests and bots, or as a scripted run.
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -8,6 +11,8 @@
 #include "app/AutoplayBot.h"
 #include "app/ConfigCheckCommand.h"
 #include "app/GameSession.h"
+#include "app/ObjectListCommand.h"
+#include "app/OptionValues.h"
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowRun.h"
@@ -25,16 +30,24 @@ int RunHeadless(app::GameSession& session) {
   return 0;
 }
 
-int RunScript(app::GameSession& session) {
-  const std::string& path = session.Options().script;
-  std::ifstream file;
-  if (path != "-") {
+/// Opens the script file; on failure says why, as the system gives it.
+bool OpenScript(const std::string& path, std::ifstream& file) {
+  std::error_code ec;
+  std::string reason;
+  if (std::filesystem::is_directory(path, ec)) {
+    reason = "it is a folder";
+  } else {
+    errno = 0;
     file.open(path);
-    if (!file) {
-      std::cerr << "pedalrush: cannot open script '" << path << "'\n";
-      return 2;
-    }
+    if (file) return true;
+    reason = errno ? std::strerror(errno) : "it cannot be read";
   }
+  std::cerr << "pedalrush: --script: cannot open '" << path << "': " << reason << "\n";
+  return false;
+}
+
+int RunScript(app::GameSession& session, std::ifstream& file) {
+  const std::string& path = session.Options().script;
   const auto run = [&] {
     session.Boot();
     app::ScriptRunner runner(session, std::cout, std::cerr);
@@ -54,6 +67,8 @@ int main(int argc, char** argv) {
   std::optional<int> exitCode;
   app::AppOptions options = app::ParseOptions(argc, argv, exitCode);
   if (exitCode) return *exitCode;
+  engine::log::SetVerbose(options.verbose);
+  if (options.listObjects) options.headless = true;  // a listing needs no window
   try {
     if (!options.configCheckFile.empty()) return app::RunConfigCheck(options);
     if (options.analyticsCommand) return app::RunAnalyticsReport(options);
@@ -61,8 +76,14 @@ int main(int argc, char** argv) {
       engine::log::Info("no display found: running headless");
       options.headless = true;
     }
+    // Before the session: a script that cannot be read must not start a game or touch the store.
+    std::ifstream script;
+    if (!options.script.empty() && options.script != "-" && !OpenScript(options.script, script)) {
+      return app::kUsageExitStatus;
+    }
     app::GameSession session(options);
-    if (!options.script.empty()) return RunScript(session);
+    if (options.listObjects) return app::RunObjectList(session, std::cout);
+    if (!options.script.empty()) return RunScript(session, script);
     if (options.autoplay) return app::AutoplayBot(session, *options.autoplay, std::cout).Run();
     if (!options.headless) return app::RunWindow(session);
     return RunHeadless(session);

@@ -54,6 +54,7 @@ TEST_F(PlayThroughTest, AScriptPlaysTheFirstMissionToItsRewardAndTheNextMission)
   app::ScriptRunner runner(session, out, err);
   app::AddAllCommands(runner);
   std::istringstream script(R"(
+until scene == "GamePlay laid-out" within 10
 wait 0.1
 expect scene == "GamePlay laid-out"
 expect text levelNoTxt == "MISSION 1"
@@ -86,7 +87,7 @@ TEST_F(PlayThroughTest, StartingAMissionReportsTheLevelStartToAllThreeBackEnds) 
   // The main SDK takes events once its dependency check has answered, in real time, a
   // moment after start; the mission laid out after that reports to all three.
   std::istringstream script(
-      "wait 0.1\nuntil analytics == ready within 3600\nevents\nprint scene\nreload\nwait 0.1\nevents\n");
+      "until scene == \"GamePlay laid-out\" within 10\nwait 0.1\nuntil analytics == ready within 3600\nevents\nprint scene\nreload\nwait 0.1\nevents\n");
   ASSERT_EQ(runner.Run(script), 0) << err.str();
   const std::string all = out.str();
   const std::string events = all.substr(all.find("scene GamePlay"));
@@ -112,8 +113,23 @@ TEST_F(PlayThroughTest, AutoplayPrintsAMissionLineEachAndASummaryAndReplaysExact
   }
   EXPECT_EQ(missions, 3) << first;
   EXPECT_TRUE(std::regex_match(line, std::regex(R"(played 3 won \d lost \d cash \d+)"))) << line;
+  // Then what the frames cost: peaks of the counts, and the physics step's wall time.
+  ASSERT_TRUE(std::getline(lines, line));
+  const std::regex frameLine(
+      R"(frame peak draws ([1-9]\d*) triangles [1-9]\d* bodies [1-9]\d* awake \d+ pairs [1-9]\d* step mean [0-9.]+ max [0-9.]+)");
+  std::smatch frame;
+  ASSERT_TRUE(std::regex_match(line, frame, frameLine)) << line;
+  EXPECT_LE(std::stoi(frame[1]), 100) << line;
+  // Then the ads it saw, per format.
+  ASSERT_TRUE(std::getline(lines, line));
+  const std::regex adsLine(R"(ads seen banner \d+ mrec \d+ interstitial \d+ rewarded \d+ appopen \d+)");
+  EXPECT_TRUE(std::regex_match(line, adsLine)) << line;
 
-  EXPECT_EQ(Autoplay(FreshDataDir("bot-b"), 3, 7), first) << "same seed, same empty store, same run";
+  // Only the wall times may differ between two runs.
+  const std::regex stepTimes(R"(step mean [0-9.]+ max [0-9.]+)");
+  EXPECT_EQ(std::regex_replace(Autoplay(FreshDataDir("bot-b"), 3, 7), stepTimes, "step"),
+            std::regex_replace(first, stepTimes, "step"))
+      << "same seed, same empty store, same run";
 }
 
 }  // namespace

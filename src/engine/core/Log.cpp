@@ -14,6 +14,7 @@ struct LogState {
   std::map<int, Listener> listeners;
   int nextId = 1;
   bool quiet = false;
+  bool verbose = true;
   std::shared_ptr<spdlog::logger> logger;
 
   LogState() {
@@ -35,7 +36,9 @@ void Write(Level level, std::string_view message) {
     listeners = s.listeners;
     if (!s.quiet) {
       switch (level) {
-        case Level::Info: s.logger->info("{}", message); break;
+        case Level::Info:
+          if (s.verbose) s.logger->info("{}", message);
+          break;
         case Level::Warning: s.logger->warn("warning: {}", message); break;
         case Level::Error: s.logger->error("error: {}", message); break;
       }
@@ -68,6 +71,12 @@ void SetQuiet(bool quiet) {
   auto& s = State();
   std::lock_guard lock(s.mutex);
   s.quiet = quiet;
+}
+
+void SetVerbose(bool verbose) {
+  auto& s = State();
+  std::lock_guard lock(s.mutex);
+  s.verbose = verbose;
 }
 
 }  // namespace engine::log

@@ -19,5 +19,8 @@ int AddListener(Listener listener);
 void RemoveListener(int id);
 /// Silences the standard-error output (listeners still see every line).
 void SetQuiet(bool quiet);
+/// Whether Info notes reach standard error too (on by default; the game turns them off
+/// unless --verbose). Warnings and errors always do; listeners see every line.
+void SetVerbose(bool verbose);
 
 }  // namespace engine::log

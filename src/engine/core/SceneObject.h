@@ -47,6 +47,9 @@ class SceneObject : public EngineObject {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     SetConstructingOwner(nullptr);
     T& ref = *component;
+    // Known from the type: a class that declares its own OnTriggerEnter listens for
+    // trigger entries, so the physics world keeps the pairs it could hear of.
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), void (Behaviour::*)(Collider&)>) ++triggerListeners_;
     Attach(std::move(component));
     return ref;
   }
@@ -90,6 +93,9 @@ class SceneObject : public EngineObject {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Behaviour>>& Components() const { return components_; }
+  /// How many components ever added to this object handle OnTriggerEnter. It only grows
+  /// (a removed listener still counts), so a change always means a new listener.
+  int TriggerListeners() const { return triggerListeners_; }
 
   /// Called by Transform when the parent changed: the hierarchy's active state may differ.
   void OnParentChanged();
@@ -118,6 +124,7 @@ class SceneObject : public EngineObject {
   bool destroyQueued_ = false;
   bool persistent_ = false;
   std::size_t registryIndex_ = 0;
+  int triggerListeners_ = 0;
   std::vector<std::unique_ptr<Behaviour>> components_;
 };
 

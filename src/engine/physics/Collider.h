@@ -62,6 +62,7 @@ class Collider : public Behaviour {
   bool builtTrigger_ = false;
   std::uint64_t syncedVersion_ = ~0ull;
   int layer_ = 0;
+  int listeners_ = 0;  // trigger listeners around it when it entered the pair search
   bool needsRebuild_ = true;
   bool registered_ = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -9,14 +10,16 @@
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsInternals.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerListeners.h"
 
 namespace engine {
 
 namespace {
 
 // Decides which pairs of objects Bullet looks at: the layer matrix, plus the rules that
-// scenery never meets scenery, triggers never meet triggers, and a body never meets the
-// triggers it carries.
+// scenery never meets scenery, triggers never meet triggers, a body never meets the
+// triggers it carries, and a trigger meets only what some behaviour on either side would
+// hear of (a brick's trigger lying on the road's triangles tells nobody anything).
 class PairFilter : public btOverlapFilterCallback {
  public:
   explicit PairFilter(const PhysicsWorld& world) : world_(world) {}
@@ -40,6 +43,7 @@ class PairFilter : public btOverlapFilterCallback {
 
  private:
   static bool TriggerMeets(const btCollisionObject* trigger, const btCollisionObject* other) {
+    if (bt::TriggerListenersOf(*trigger) + bt::TriggerListenersOf(*other) == 0) return false;
     Collider* t = bt::StandaloneOf(trigger);
     if (Rigidbody* body = bt::BodyOf(other)) return !t || t->AttachedRigidbody() != body;
     // Scenery enters a trigger only when the trigger moves with a body.
@@ -194,6 +198,7 @@ void PhysicsWorld::RemoveListener(int id) {
 
 void PhysicsWorld::Step(float seconds) {
   if (seconds <= 0.f) return;
+  const auto started = std::chrono::steady_clock::now();
   UpdateDamping(seconds);
   Sync();
   for (Rigidbody* b : bodies_) {
@@ -213,6 +218,22 @@ void PhysicsWorld::Step(float seconds) {
     if (afterContacts_[i].fn) afterContacts_[i].fn();
   }
   std::erase_if(afterContacts_, [](const Listener& l) { return !l.fn; });
+  lastStepMilliseconds_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+PhysicsStats PhysicsWorld::Stats() const {
+  PhysicsStats stats;
+  for (const Rigidbody* b : bodies_) {
+    if (!b->inWorld_) continue;
+    ++stats.bodies;
+    if (!b->kinematic_ && b->body_->isActive()) ++stats.bodiesAwake;
+  }
+  stats.pairs = bullet_->world.getPairCache()->getNumOverlappingPairs();
+  for (int i = 0; i < bullet_->dispatcher.getNumManifolds(); ++i) {
+    if (bullet_->dispatcher.getManifoldByIndexInternal(i)->getNumContacts() > 0) ++stats.touching;
+  }
+  stats.stepMilliseconds = lastStepMilliseconds_;
+  return stats;
 }
 
 void PhysicsWorld::UpdateDamping(float seconds) {

@@ -45,6 +45,15 @@ struct RaycastHit {
   Rigidbody* rigidbody = nullptr;
 };
 
+/// What the world cost and held in its last step, for the game's frame reading.
+struct PhysicsStats {
+  int bodies = 0;       // bodies in the world, kinematic ones included
+  int bodiesAwake = 0;  // moving bodies Bullet still simulates (not asleep)
+  int pairs = 0;        // pairs of objects whose boxes overlap, after the pair filter
+  int touching = 0;     // of those, pairs with contact points
+  double stepMilliseconds = 0.0;  // wall time of the last Step, syncing and callbacks included
+};
+
 class PhysicsWorld {
  public:
   static constexpr int kLayerCount = 32;
@@ -79,6 +88,8 @@ class PhysicsWorld {
   /// Casts a ray; true with the nearest hit. Triggers are skipped unless asked for.
   bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit,
                std::uint32_t layerMask = ~0u, bool hitTriggers = false);
+  /// True when any collider reaches into the sphere. Triggers are skipped unless asked for.
+  bool CheckSphere(const Vec3& center, float radius, std::uint32_t layerMask = ~0u, bool hitTriggers = false);
 
   /// Runs `fn` in every step after the contact callbacks; returns an id for removal.
   int AddAfterContactsListener(std::function<void()> fn);
@@ -91,6 +102,11 @@ class PhysicsWorld {
   /// One world step of `seconds` with its syncing and contact callbacks (the engine's
   /// PhysicsStep hook calls this; tests may too).
   void Step(float seconds);
+
+  /// Counts of the world as its last step left it, and what that step cost.
+  PhysicsStats Stats() const;
+  /// Wall time of the last Step in milliseconds (Stats without the counting).
+  double LastStepMilliseconds() const { return lastStepMilliseconds_; }
 
   /// Forces a re-check of which body every collider belongs to (after re-parenting).
   void MarkStructureChanged() { structureChanged_ = true; }
@@ -155,6 +171,7 @@ class PhysicsWorld {
   bool structureChanged_ = true;
   bool bodiesNeedSorting_ = true;
   float dampingStep_ = 0.f;
+  double lastStepMilliseconds_ = 0.0;
 };
 
 }  // namespace engine

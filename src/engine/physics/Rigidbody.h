@@ -141,6 +141,7 @@ class Rigidbody : public Behaviour {
   Vec3 preStepVelocity_{0.f};
   Vec3 preStepAngularVelocity_{0.f};
   int layer_ = 0;
+  int listeners_ = 0;  // trigger listeners around it when it entered the pair search
   int depth_ = 0;
   bool needsRebuild_ = true;
   bool inWorld_ = false;

@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsInternals.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerListeners.h"
 
 namespace engine {
 
@@ -116,9 +117,11 @@ void PhysicsWorld::SyncColliders() {
     }
     if (c->standalone_) {
       btCollisionObject& o = *c->standalone_;
-      if (c->gameObject.Layer() != c->layer_) {
+      // A new layer or a new trigger listener: the pair search must look at it afresh.
+      if (c->gameObject.Layer() != c->layer_ || bt::TriggerListenersOf(o) != c->listeners_) {
         bullet_->world.removeCollisionObject(&o);
         c->layer_ = c->gameObject.Layer();
+        c->listeners_ = bt::TriggerListenersOf(o);
         o.setUserIndex2(c->layer_);
         const bool trigger = o.getUserIndex3() & bt::kTrigger;
         bullet_->world.addCollisionObject(&o, trigger ? btBroadphaseProxy::SensorTrigger : btBroadphaseProxy::StaticFilter,
@@ -164,6 +167,7 @@ void PhysicsWorld::AttachCollider(Collider& c) {
   o.setRestitution(c.bounciness);
   o.setWorldTransform(ShapePose(c));
   c.syncedVersion_ = c.transform.Version();
+  c.listeners_ = bt::TriggerListenersOf(o);
   if (c.isTrigger) {
     // A trigger moves with whatever carries it and never sleeps, so it sees sleeping
     // bodies inside it too.
@@ -217,7 +221,7 @@ void PhysicsWorld::SyncBodies() {
       RebuildCompound(*b);
       continue;
     }
-    if (b->gameObject.Layer() != b->layer_ && b->inWorld_) {
+    if (b->inWorld_ && (b->gameObject.Layer() != b->layer_ || bt::TriggerListenersOf(*b->body_) != b->listeners_)) {
       RemoveFromWorld(*b);
       AddToWorld(*b);
     }
@@ -284,6 +288,7 @@ void PhysicsWorld::AddToWorld(Rigidbody& b) {
   b.layer_ = b.gameObject.Layer();
   b.body_->setUserIndex2(b.layer_);
   b.body_->setUserIndex3(b.kinematic_ ? bt::kKinematic : 0);
+  b.listeners_ = bt::TriggerListenersOf(*b.body_);
   bullet_->world.addRigidBody(b.body_.get());
   // Bullet sets the world's gravity on every body it adds; ours may not want it.
   b.ApplyMode();

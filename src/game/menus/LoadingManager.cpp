@@ -1,17 +1,13 @@
 #include "game/menus/LoadingManager.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/Image.h"
+#include "game/menus/LoadingBarFill.h"
 
 namespace game {
 
 namespace {
-// A very short load still shows a moving bar instead of a jump to full.
-constexpr float kShortestBarSeconds = 0.2f;
 // Lets the full bar be seen before the scene goes.
 constexpr float kHoldRealSeconds = 0.1f;
 }  // namespace
@@ -32,13 +28,7 @@ void LoadingManager::LoadScene(float Timer, const std::string& _sceneName) {
 }
 
 engine::Routine LoadingManager::Loading(float duration) {
-  time = 0.f;
-  while (time < duration) {
-    co_await engine::EndOfFrame{};
-    if (loadingBar) loadingBar->SetFillAmount(time / std::max(duration, kShortestBarSeconds));
-    time += engine().time.deltaTime;
-    if (time >= duration) StartRoutine(LoadNamedScene());
-  }
+  return FillLoadingBar(engine(), time, loadingBar, duration, [this] { StartRoutine(LoadNamedScene()); });
 }
 
 engine::Routine LoadingManager::LoadNamedScene() {

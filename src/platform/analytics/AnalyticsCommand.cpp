@@ -29,7 +29,8 @@ int RunAnalyticsCommand(const std::filesystem::path& dataDir, const std::string&
   // An old label still typed from habit (or from an old note) lists the renamed back-end.
   const std::string backend(CurrentBackendName(backendAsTyped));
   if (!backend.empty() && !IsAnalyticsBackend(backend)) {
-    err << "unknown analytics back-end '" << backend << "'; use " << kMainAnalyticsBackend << ", "
+    err << "pedalrush analytics: --backend: unknown analytics back-end '" << backend << "'; expected "
+        << kMainAnalyticsBackend << ", "
         << kReportAnalyticsBackend << " or " << kGameAnalyticsBackend << "\n";
     return 2;
   }

@@ -32,7 +32,10 @@ class LoadingOverlay : public ::testing::Test {
 
 TEST_F(LoadingOverlay, FillsForTheGivenTimeThenLoadsTheSceneAndStopsEveryTween) {
   float spinning = 0.f;
-  engine::Tweens(engine).Value(nullptr, 0.f, 1.f, 60.f, [&](float v) { spinning = v; });
+  bool spinCompleted = false;
+  engine::Tweens(engine).Value(nullptr, 0.f, 1.f, 60.f, [&](float v) { spinning = v; }).OnComplete([&] {
+    spinCompleted = true;
+  });
   loader->LoadScene(2.f, "Next");
   float lastFill = 0.f;
   double loadedAt = -1.0;
@@ -50,6 +53,9 @@ TEST_F(LoadingOverlay, FillsForTheGivenTimeThenLoadsTheSceneAndStopsEveryTween) 
   EXPECT_NEAR(loadedAt, 2.1, 0.05);
   EXPECT_EQ(engine.scenes.ActiveSceneName(), "Next");
   EXPECT_EQ(engine::Tweens(engine).RunningCount(), 0u);
+  // Stopped where they were: a completion could act on the scene that is going away.
+  EXPECT_FALSE(spinCompleted);
+  EXPECT_LT(spinning, 0.5f);
 }
 
 TEST_F(LoadingOverlay, NoTimeAtAllStillLoads) {

@@ -90,12 +90,33 @@ TEST_F(ScratchContent, AMissingLevelFileIsNamed) {
 
 TEST_F(ScratchContent, LocatorSearchesUpwardsAndTrustsOnlyAValidSetting) {
   fs::create_directories(root_ / "build-x" / "src" / "app");
-  EXPECT_EQ(fs::canonical(ContentLocator::FindFrom("", {root_ / "build-x" / "src" / "app"})),
+  EXPECT_EQ(fs::canonical(ContentLocator::FindFrom("", {}, {root_ / "build-x" / "src" / "app"})),
             fs::canonical(root_ / "content"));
-  EXPECT_EQ(ContentLocator::FindFrom((root_ / "content").string(), {}), root_ / "content");
-  EXPECT_THROW(ContentLocator::FindFrom((root_ / "nowhere").string(), {root_}), ContentError)
+  EXPECT_EQ(ContentLocator::FindFrom((root_ / "content").string(), {}, {}), root_ / "content");
+  EXPECT_THROW(ContentLocator::FindFrom((root_ / "nowhere").string(), {root_ / "content"}, {root_}), ContentError)
       << "a wrong PEDALRUSH_CONTENT_DIR is reported, not silently replaced";
-  EXPECT_THROW(ContentLocator::FindFrom("", {fs::path("/")}), ContentError);
+  EXPECT_THROW(ContentLocator::FindFrom("", {}, {fs::path("/")}), ContentError);
+}
+
+TEST_F(ScratchContent, LocatorTakesTheInstalledLayoutThenTheBuildTreeBeforeSearching) {
+  // prefix/bin/pedalrush with prefix/share/pedalrush/cars.json, as `cmake --install` lays it out.
+  const fs::path installed = root_ / "prefix" / "share" / "pedalrush";
+  fs::create_directories(root_ / "prefix" / "bin");
+  fs::create_directories(installed.parent_path());
+  fs::copy(root_ / "content", installed, fs::copy_options::recursive);
+  const fs::path elsewhere = fs::temp_directory_path();
+  EXPECT_EQ(ContentLocator::FindFrom("", {installed, root_ / "content"}, {elsewhere}), installed);
+  EXPECT_EQ(ContentLocator::FindFrom("", {root_ / "nothing-installed", root_ / "content"}, {elsewhere}),
+            root_ / "content");
+  EXPECT_EQ(fs::canonical(ContentLocator::FindFrom("", {}, {root_ / "prefix" / "bin"})), fs::canonical(installed))
+      << "an installed tree is also found by searching up from its bin/";
+  try {
+    ContentLocator::FindFrom("", {root_ / "nothing-installed"}, {fs::path("/")});
+    ADD_FAILURE() << "found content where there is none";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find((root_ / "nothing-installed").string()), std::string::npos)
+        << "the message says where it looked: " << e.what();
+  }
 }
 
 }  // namespace

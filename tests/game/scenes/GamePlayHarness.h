@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "game/mission/GameManager.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/SplashBoot.h"
 #include "platform/store/MemoryStore.h"
 
 namespace game::test {
@@ -20,9 +21,8 @@ class GamePlayHarness {
     store = &engine.services.Own<platform::PersistentStore>(std::make_unique<platform::MemoryStore>());
     if (seed) seed(*store);
     RegisterScenes(engine);
-    engine.LoadSceneImmediate("Splash");
-    engine.Tick(kFrame);  // the store starts, the splash asks for "GamePlay"
-    engine.Tick(kFrame);  // the mission is laid out
+    // The store starts with the splash; after its bar the first mission is laid out.
+    EXPECT_TRUE(PlayThroughSplash(engine, kFrame)) << "the splash never handed over to a laid-out mission";
   }
 
   GameManager& Manager() const { return *GameManager::instance; }
