@@ -1,6 +1,7 @@
 #pragma once
 // The groups of scripted commands each subsystem contributes to the runner.
 #include <string>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -31,6 +32,14 @@ void AddAnalyticsCommands(ScriptRunner& runner);
 /// print ad banner|mrec|fullscreen, print toast; ad close|watch|skip|tap;
 /// app background|foreground|clock HOURS.
 void AddAdCommands(ScriptRunner& runner);
+/// QA readings: camera, rival, object NAME, debris; reload that reads the store again.
+void AddQaCommands(ScriptRunner& runner);
+/// `car velocity`, `car brake-light`, `car parts`, `car part NAME`: the fields of the car
+/// reading that look past its pose.
+bool IsCarDetail(const std::string& field);
+std::string CarDetailReading(const std::vector<std::string>& args);
+/// placement OPERATION, adbreak start|stop, consent accept|reject|choose ..., print consent.
+void AddPlacementCommands(ScriptRunner& runner);
 /// print frame [FIELD]: draw calls, triangles, bodies, bodies awake, pairs, step time.
 void AddFrameCommands(ScriptRunner& runner);
 /// Everything the game and its widgets add; registers the groups above too.

@@ -73,6 +73,8 @@ void AddAllCommands(ScriptRunner& runner) {
   AddGameCommands(runner);
   AddConfigCommands(runner);
   AddAdCommands(runner);
+  AddQaCommands(runner);
+  AddPlacementCommands(runner);
   AddFrameCommands(runner);
 }
 
