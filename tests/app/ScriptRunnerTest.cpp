@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 
+#include "ScriptRunFixture.h"
 #include "app/GameSession.h"
 #include "app/ScriptCommands.h"
 
@@ -18,23 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ScriptRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-class ScriptRunnerTest : public ::testing::Test {
+class ScriptRunnerTest : public app_test::ScriptRunFixture {
  protected:
-  void SetUp() override {
-    dataDir_ = fs::temp_directory_path() / ("pedalrush-script-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dataDir_);
-    options_.headless = true;
-    options_.dataDir = dataDir_.string();
-  }
-  void TearDown() override { fs::remove_all(dataDir_); }
-
   /// A booted session and its runner, for tests that look at the session itself.
   struct LiveRun {
     explicit LiveRun(const app::AppOptions& options) : session(options), runner(session, out, err) {
@@ -50,23 +36,6 @@ class ScriptRunnerTest : public ::testing::Test {
     std::ostringstream out, err;
     app::ScriptRunner runner;
   };
-
-  ScriptRun Run(const std::string& script) {
-    app::GameSession session(options_);
-    session.Boot();
-    std::ostringstream out, err;
-    app::ScriptRunner runner(session, out, err);
-    app::AddAllCommands(runner);
-    std::istringstream in(script);
-    ScriptRun run;
-    run.status = runner.Run(in);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-  }
-
-  fs::path dataDir_;
-  app::AppOptions options_;
 };
 
 TEST_F(ScriptRunnerTest, StoreWritesReadBackAndSurviveTheRun) {
