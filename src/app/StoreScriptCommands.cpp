@@ -73,6 +73,8 @@ void AddAllCommands(ScriptRunner& runner) {
   AddMenuCommands(runner);
   AddGameCommands(runner);
   AddConfigCommands(runner);
+  AddQaCommands(runner);
+  AddPlacementCommands(runner);
   AddFrameCommands(runner);
 }
 
