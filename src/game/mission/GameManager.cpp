@@ -258,6 +258,7 @@ void GameManager::PlaySoundClip(const engine::AudioClipPtr& _Clip, float volume)
 }
 
 MissionState GameManager::State() const {
+  if (!HasStarted()) return MissionState::Loading;
   if (isFinishGame) return MissionState::Finished;
   return isGameStart ? MissionState::Playing : MissionState::LaidOut;
 }
