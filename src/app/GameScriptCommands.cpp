@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/menus/MenuAdServices.h"
 #include "game/mission/BombVideoServices.h"
 #include "game/mission/GameManager.h"
 
@@ -75,7 +76,8 @@ void AddGameCommands(ScriptRunner& runner) {
   // held request instead).
   runner.AddCommand("reward", [&runner](const Args& a) {
     if (a.size() != 1 || a[0] != "grant") throw ScriptError("usage: reward grant");
-    const bool granted = game::GrantBombVideoReward(runner.Session().Engine()) ||
+    auto& engine = runner.Session().Engine();
+    const bool granted = game::GrantBombVideoReward(engine) || game::GrantMenuVideoReward(engine) ||
                          WatchRewardedVideo(runner.Session(), [&runner] { runner.AdvanceFrames(1); });
     if (!granted) throw ScriptError("no rewarded video is waiting for its reward");
     runner.Out() << "reward granted\n";
