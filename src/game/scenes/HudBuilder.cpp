@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/mission/GameManager.h"
-#include "game/scenes/UiLooks.h"
+#include "game/scenes/MenuLook.h"
 #include "game/vehicles/VehicleStandardInput.h"
 
 namespace game {
@@ -42,7 +42,8 @@ void HudBuilder::BuildTopBar(engine::Engine& engine, GameManager& manager, engin
   // numbers and coin counts shrink inside their own rectangles.
   manager.levelNoTxt = &engine::CreateText(engine, "levelNoTxt", hud, UiLayout::Anchored({0.5f, 1.f}, {0.f, -90.f}, {480.f, 110.f}),
                                            "MISSION 1", 72.f);
-  CoinImage(engine, "coinIcon", hud, UiLayout::Anchored({1.f, 1.f}, {-262.f, -90.f}, {70.f, 70.f}));
+  menulook::Icon(engine, "coinIcon", hud, UiLayout::Anchored({1.f, 1.f}, {-262.f, -90.f}, {70.f, 70.f}), "coin",
+                 menulook::kGold);
   manager.cashTxt = &engine::CreateText(engine, "cashTxt", hud, UiLayout::Anchored({1.f, 1.f}, {-120.f, -90.f}, {200.f, 90.f}),
                                         "0", 56.f, engine::TextAlignment::Left);
 }
@@ -54,7 +55,8 @@ void HudBuilder::BuildButtons(engine::Engine& engine, GameManager& manager, Vehi
   GameManager* m = &manager;
 
   auto& setting = engine::CreateButton(engine, "settingBtn", all.transform,
-                                       UiLayout::Anchored({0.f, 1.f}, {110.f, -220.f}, {150.f, 150.f}), "SET", kButtonGrey);
+                                       UiLayout::Anchored({0.f, 1.f}, {110.f, -220.f}, {150.f, 150.f}), "", kButtonGrey);
+  menulook::IconAboveLabel(engine, setting, "gear", "");
   setting.onClick.AddListener(manager.Guarded([m] { m->OpenSettingPanel(); }));
   manager.settingBtn = &setting.gameObject;
 
@@ -67,12 +69,14 @@ void HudBuilder::BuildButtons(engine::Engine& engine, GameManager& manager, Vehi
   engine::SceneObject& others = Group(engine, "otherBtns", all.transform);
   manager.otherBtns = &others;
   auto& garage = engine::CreateButton(engine, "garageBtn", others.transform,
-                                      UiLayout::Anchored({1.f, 1.f}, {-110.f, -240.f}, {170.f, 150.f}), "GARAGE", kButtonBlue);
+                                      UiLayout::Anchored({1.f, 1.f}, {-110.f, -240.f}, {170.f, 150.f}), "", kButtonBlue);
+  menulook::IconAboveLabel(engine, garage, "car", "GARAGE");
   garage.onClick.AddListener(manager.Guarded([m] { m->OpenCarGarage(); }));
   garage.gameObject.SetActive(false);
   manager.garageBtn = &garage.gameObject;
   auto& mode = engine::CreateButton(engine, "modeBtn", others.transform,
-                                    UiLayout::Anchored({1.f, 1.f}, {-110.f, -410.f}, {170.f, 150.f}), "MODE", kButtonBlue);
+                                    UiLayout::Anchored({1.f, 1.f}, {-110.f, -410.f}, {170.f, 150.f}), "", kButtonBlue);
+  menulook::IconAboveLabel(engine, mode, "home", "MODE");
   mode.onClick.AddListener(manager.Guarded([m] { m->OpenModeSelection(); }));
   // Under the meters and between the corner buttons, clear of the upgrade offer below.
   engine::CreateText(engine, "holdToDrive", others.transform, UiLayout::Anchored({0.5f, 1.f}, {0.f, -390.f}, {680.f, 90.f}),

@@ -12,7 +12,7 @@
 #include "game/mission/GameComplete.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/RewardBar.h"
-#include "game/scenes/UiLooks.h"
+#include "game/scenes/MenuLook.h"
 
 namespace game {
 
@@ -26,6 +26,8 @@ const Vec4 kCardBack{0.16f, 0.17f, 0.22f, 1.f};
 const Vec4 kGold{0.98f, 0.8f, 0.15f, 1.f};
 const Vec4 kGreen{0.2f, 0.75f, 0.3f, 0.95f};
 const Vec4 kGrey{0.25f, 0.27f, 0.3f, 0.9f};
+// A light button with dark text: a choice that works but is not the one on offer.
+const Vec4 kSecondaryButton{0.86f, 0.88f, 0.92f, 0.96f};
 const Vec4 kSegmentLow{0.3f, 0.45f, 0.85f, 1.f};
 const Vec4 kSegmentHigh{0.9f, 0.3f, 0.25f, 1.f};
 constexpr float kBarWidth = 700.f;
@@ -199,7 +201,8 @@ void ResultScreensBuilder::BuildCoinBurst(engine::Engine& engine, GameComplete& 
       Group(engine, "cashBackObj", screen.transform, UiLayout::Anchored({0.5f, 0.3f}, {0.f, 280.f}, {10.f, 10.f}));
   burst.SetActive(false);
   for (int i = 0; i < kCoins; ++i) {
-    CoinImage(engine, "coin" + std::to_string(i), burst.transform, UiLayout::Anchored({0.5f, 0.5f}, {0.f, 0.f}, {56.f, 56.f}));
+    menulook::Icon(engine, "coin" + std::to_string(i), burst.transform, UiLayout::Anchored({0.5f, 0.5f}, {0.f, 0.f}, {56.f, 56.f}),
+                   "coin", kGold);
   }
   auto& coins = burst.AddComponent<CoinAnim>();
   coins.upperCoinPos = &counter;
@@ -224,7 +227,8 @@ engine::SceneObject& ResultScreensBuilder::BuildScreen(engine::Engine& engine, e
   engine::CreateText(engine, "title", root.transform, UiLayout::Anchored({0.5f, 1.f}, {0.f, -230.f}, {1000.f, 120.f}),
                      win ? "MISSION COMPLETE" : "MISSION FAILED", 84.f);
   engine::SceneObject& counter =
-      CoinImage(engine, "coinCounter", root.transform, UiLayout::Anchored({1.f, 1.f}, {-262.f, -90.f}, {70.f, 70.f}))
+      menulook::Icon(engine, "coinCounter", root.transform, UiLayout::Anchored({1.f, 1.f}, {-262.f, -90.f}, {70.f, 70.f}),
+                     "coin", kGold)
           .gameObject;
   screen.EarningTxt = &engine::CreateText(engine, "EarningTxt", root.transform,
                                           UiLayout::Anchored({1.f, 1.f}, {-120.f, -90.f}, {200.f, 90.f}), "0", 56.f,
