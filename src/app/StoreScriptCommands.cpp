@@ -74,6 +74,7 @@ void AddAllCommands(ScriptRunner& runner) {
   AddWidgetCommands(runner);
   AddGameCommands(runner);
   AddConfigCommands(runner);
+  AddDeviceCommands(runner);
 }
 
 }  // namespace app
