@@ -39,6 +39,7 @@ int AutoplayBot::Run() {
   while (played_ < missions_) {
     session_.StepFrame();
     PlayFrame();
+    if (inMission_) framePeaks_.Sample(session_.Engine());
     if (inMission_ && ++missionFrames_ > frameLimit) {
       outcome_.result = "stuck";
       EndMission(Cash());
@@ -46,6 +47,7 @@ int AutoplayBot::Run() {
     }
   }
   out_ << "played " << played_ << " won " << won_ << " lost " << lost_ << " cash " << Cash() << "\n";
+  out_ << framePeaks_.Summary() << "\n";
   return 0;
 }
 
@@ -99,12 +101,10 @@ void AutoplayBot::BeginMission(game::GameManager& mission) {
 
 void AutoplayBot::HoldPedal() {
   // A bonus mission's banner hides the controls until it is tapped away.
-  engine::SceneObject* banner = session_.Engine().Find("BossFight/bossFightBtn");
-  auto* race = banner ? banner->GetComponent<engine::Button>() : nullptr;
+  engine::Button* race = raceBanner_.Get(session_.Engine());
   if (race && race->IsUsable()) race->Click();
   // The pedal goes away while an obstacle has the controls; press again when it is back.
-  engine::SceneObject* pedal = session_.Engine().Find("controlBtns/pedal");
-  auto* button = pedal ? pedal->GetComponent<engine::Button>() : nullptr;
+  engine::Button* button = pedal_.Get(session_.Engine());
   if (button && button->IsUsable() && !button->IsPressed()) button->Press();
 }
 

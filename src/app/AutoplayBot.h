@@ -4,6 +4,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "app/FrameFigures.h"
+#include "app/KeptButton.h"
 #include "engine/core/Handle.h"
 #include "game/mission/GameManager.h"
 
@@ -45,6 +47,9 @@ class AutoplayBot {
   engine::WeakRef<game::GameManager> current_;
   engine::WeakRef<game::GameManager> begunFor_;
   MissionOutcome outcome_;
+  KeptButton raceBanner_{"BossFight/bossFightBtn"};
+  KeptButton pedal_{"controlBtns/pedal"};
+  FramePeaks framePeaks_;
   bool inMission_ = false;
   bool resultSeen_ = false;
   long missionFrames_ = 0;

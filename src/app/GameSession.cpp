@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
+#include "game/ads/RemoteConfigAcceptance.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/analytics/AnalyticsServices.h"
 #include "platform/device/MemoryInfo.h"
@@ -51,7 +52,8 @@ void GameSession::ProvideServices() {
   engine_->services.Own<platform::RemoteConfigClient>(std::make_unique<platform::HttpRemoteConfigClient>(
       platform::RemoteConfigSettings{.url = options_.configUrl.empty() ? RemoteConfigUrlFromSettings(options_.settingsFile)
                                                                        : options_.configUrl,
-                                     .cacheFile = dataDir / "remote-config.json"},
+                                     .cacheFile = dataDir / "remote-config.json",
+                                     .accept = game::RemoteConfigAcceptance::Accepts},
       *http_,
       engine_->mainThread));
   platform::ProvideAnalyticsServices(engine_->services, engine_->serviceClock, {.dataDir = dataDir,

@@ -30,12 +30,11 @@ class GameSession {
   void SetFrameStep(std::function<void()> step) { frameStep_ = std::move(step); }
   /// Whether frames are drawn in a window (so a screenshot can be taken).
   bool HasWindow() const { return static_cast<bool>(frameStep_); }
-  /// Asks the next drawn frame to be saved as a PNG at `path`.
-  void RequestScreenshot(std::string path) { screenshotRequest_ = std::move(path); }
-  /// The pending screenshot path, cleared by taking it.
-  std::string TakeScreenshotRequest() { return std::exchange(screenshotRequest_, std::string()); }
-  /// Whether the last requested screenshot was saved.
-  bool lastScreenshotSaved = false;
+  /// Sets how the picture on the screen is saved; an empty function when there is none.
+  void SetScreenshotTaker(std::function<bool(const std::string&)> taker) { screenshotTaker_ = std::move(taker); }
+  /// Saves the scene as it stands as a PNG at `path`. No game time passes, so a script
+  /// with screenshot lines plays exactly as the same script without them.
+  bool SaveScreenshot(const std::string& path) { return screenshotTaker_ && screenshotTaker_(path); }
 
  private:
   void StepHeadless();
@@ -47,7 +46,7 @@ class GameSession {
   std::unique_ptr<platform::HttpClient> http_;
   std::unique_ptr<engine::Engine> engine_;
   std::function<void()> frameStep_;
-  std::string screenshotRequest_;
+  std::function<bool(const std::string&)> screenshotTaker_;
 };
 
 }  // namespace app

@@ -28,6 +28,8 @@ void AddGameCommands(ScriptRunner& runner);
 void AddConfigCommands(ScriptRunner& runner);
 /// events: the analytics events recorded lately, in their wire shapes; print analytics.
 void AddAnalyticsCommands(ScriptRunner& runner);
+/// print frame [FIELD]: draw calls, triangles, bodies, bodies awake, pairs, step time.
+void AddFrameCommands(ScriptRunner& runner);
 /// print net; net off|on; open rateus|memory.
 void AddDeviceCommands(ScriptRunner& runner);
 /// Everything the game and its widgets add; registers the groups above too.

@@ -40,9 +40,7 @@ void AddSceneCommands(ScriptRunner& runner) {
     if (a.size() != 1) throw ScriptError("usage: screenshot FILE");
     auto& session = runner.Session();
     if (!session.HasWindow()) throw ScriptError("screenshot: needs a window (run the script without --headless)");
-    session.RequestScreenshot(a[0]);
-    runner.AdvanceFrames(1);
-    if (!session.lastScreenshotSaved) throw ScriptError("screenshot: could not save '" + a[0] + "'");
+    if (!session.SaveScreenshot(a[0])) throw ScriptError("screenshot: could not save '" + a[0] + "'");
     runner.Out() << "screenshot " << a[0] << "\n";
   });
   runner.AddReader("scene", [&runner](const ScriptRunner::Args& a) {
@@ -74,6 +72,7 @@ void AddAllCommands(ScriptRunner& runner) {
   AddWidgetCommands(runner);
   AddGameCommands(runner);
   AddConfigCommands(runner);
+  AddFrameCommands(runner);
   AddDeviceCommands(runner);
 }
 

@@ -105,12 +105,19 @@ int RunScriptInWindow(GameSession& session, const std::function<int()>& script) 
   session.SetFrameStep([&] {
     input.Pump();
     engine.Tick(options.frameDt);
-    // The picture is read back before the swap, while the frame is still in the buffer.
-    const std::string shot = session.TakeScreenshotRequest();
-    if (!shot.empty()) session.lastScreenshotSaved = renderer.SaveScreenshot(shot);
     window->SwapBuffers();
   });
+  // A screenshot draws the scene once more as it stands instead of advancing a frame:
+  // stepping here made a window run drift a frame per screenshot from the same script
+  // played headless. The picture is read back before the swap, while it is in the buffer.
+  session.SetScreenshotTaker([&](const std::string& path) {
+    renderer.RenderFrame(engine);
+    const bool saved = renderer.SaveScreenshot(path);
+    window->SwapBuffers();
+    return saved;
+  });
   const int exitCode = script();
+  session.SetScreenshotTaker({});
   session.SetFrameStep({});
   engine::Renderer::Install(engine, std::make_unique<engine::NullRenderer>(renderer.ScreenSize()));
   return exitCode;

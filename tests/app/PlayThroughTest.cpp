@@ -113,8 +113,19 @@ TEST_F(PlayThroughTest, AutoplayPrintsAMissionLineEachAndASummaryAndReplaysExact
   }
   EXPECT_EQ(missions, 3) << first;
   EXPECT_TRUE(std::regex_match(line, std::regex(R"(played 3 won \d lost \d cash \d+)"))) << line;
+  // Then what the frames cost: peaks of the counts, and the physics step's wall time.
+  ASSERT_TRUE(std::getline(lines, line));
+  const std::regex frameLine(
+      R"(frame peak draws ([1-9]\d*) triangles [1-9]\d* bodies [1-9]\d* awake \d+ pairs [1-9]\d* step mean [0-9.]+ max [0-9.]+)");
+  std::smatch frame;
+  ASSERT_TRUE(std::regex_match(line, frame, frameLine)) << line;
+  EXPECT_LE(std::stoi(frame[1]), 100) << line;
 
-  EXPECT_EQ(Autoplay(FreshDataDir("bot-b"), 3, 7), first) << "same seed, same empty store, same run";
+  // Only the wall times may differ between two runs.
+  const std::regex stepTimes(R"(step mean [0-9.]+ max [0-9.]+)");
+  EXPECT_EQ(std::regex_replace(Autoplay(FreshDataDir("bot-b"), 3, 7), stepTimes, "step"),
+            std::regex_replace(first, stepTimes, "step"))
+      << "same seed, same empty store, same run";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "app/GameSession.h"
@@ -123,12 +124,30 @@ TEST_F(ScriptRunnerTest, MalformedLinesStopWithOneMessageAndStatusTwo) {
       {"print car", "no mission is loaded (the scene has no GameManager)"},
       {"pedal sideways", "usage: pedal down|up"},
       {"screenshot shot.png", "screenshot: needs a window (run the script without --headless)"},
+      {"print frame fps", "print frame: no reading 'fps' (draws, triangles, bodies, awake, pairs, step)"},
+      {"print frame draws now", "usage: print frame [FIELD]"},
   };
   for (const auto& c : cases) {
     const auto run = Run(std::string("print store Cash\n") + c.line + "\n");
     EXPECT_EQ(run.status, 2) << c.line;
     EXPECT_EQ(run.err, std::string("script:2: ") + c.message + "\n") << c.line;
   }
+}
+
+TEST_F(ScriptRunnerTest, FrameReadsWhatTheLaidOutMissionCosts) {
+  const auto run = Run("print frame\nuntil scene == \"GamePlay laid-out\" within 30\nwait 0.5\nprint frame\nexpect frame draws <= 100\nexpect frame bodies > 10\n"
+                       "pedal down\nwait 1\nexpect frame awake > 0\nexpect frame step > 0\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::istringstream lines(run.out);
+  std::string splash, mission;
+  std::getline(lines, splash);
+  std::getline(lines, mission);
+  // The splash has no world yet; the laid-out mission draws its level and holds its bodies.
+  EXPECT_TRUE(std::regex_match(splash, std::regex(R"(frame draws \d+ triangles \d+ bodies 0 awake 0 pairs 0 step 0.00)")))
+      << splash;
+  EXPECT_TRUE(std::regex_match(
+      mission, std::regex(R"(frame draws [1-9]\d* triangles [1-9]\d* bodies [1-9]\d* awake \d+ pairs [1-9]\d* step [0-9.]+)")))
+      << mission;
 }
 
 TEST(ScriptLine, QuotesGroupWordsAndCompareReadsNumbers) {

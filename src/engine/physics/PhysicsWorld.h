@@ -88,6 +88,8 @@ class PhysicsWorld {
   /// Casts a ray; true with the nearest hit. Triggers are skipped unless asked for.
   bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit,
                std::uint32_t layerMask = ~0u, bool hitTriggers = false);
+  /// True when any collider reaches into the sphere. Triggers are skipped unless asked for.
+  bool CheckSphere(const Vec3& center, float radius, std::uint32_t layerMask = ~0u, bool hitTriggers = false);
 
   /// Runs `fn` in every step after the contact callbacks; returns an id for removal.
   int AddAfterContactsListener(std::function<void()> fn);
@@ -103,6 +105,8 @@ class PhysicsWorld {
 
   /// Counts of the world as its last step left it, and what that step cost.
   PhysicsStats Stats() const;
+  /// Wall time of the last Step in milliseconds (Stats without the counting).
+  double LastStepMilliseconds() const { return lastStepMilliseconds_; }
 
   /// Forces a re-check of which body every collider belongs to (after re-parenting).
   void MarkStructureChanged() { structureChanged_ = true; }

@@ -9,6 +9,7 @@
 #include "game/ads/GoogleAdMobController.h"
 #include "game/ads/MaxMediationController.h"
 #include "game/ads/RateUsPrompt.h"
+#include "game/ads/RemoteConfigAcceptance.h"
 #include "game/ads/RemoteConfigMerge.h"
 #include "game/analytics/AppMatricaEvents.h"
 #include "game/analytics/GameAnalytics.h"
@@ -18,7 +19,7 @@
 namespace game {
 namespace {
 
-constexpr const char* kDocumentKey = "RemoteJsonValues";
+constexpr const char* kDocumentKey = RemoteConfigAcceptance::kDocumentKey;
 
 // What a device gets when no configuration at all could be had: ad-break timers that let
 // play breathe, and memory thresholds that keep ads off small devices.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshCache.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "game/mission/FinishAction.h"
@@ -33,7 +34,7 @@ engine::SceneObject& Shape(engine::Engine& engine, const std::string& name, engi
   engine::SceneObject& object = engine.CreateObject(name, &parent);
   object.transform.SetLocalPosition(localPosition);
   auto& renderer = object.AddComponent<engine::MeshRenderer>();
-  renderer.mesh = mesh;
+  renderer.mesh = engine::MeshCache::Of(engine).Share(mesh);  // equal props draw in one batch
   renderer.sharedMaterials = {engine::Material::Create(name, colour)};
   return object;
 }

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshCache.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/ui/Animator.h"
@@ -101,7 +102,8 @@ engine::SceneObject& ObstacleFactory::Shape(const std::string& name, engine::Sce
   engine::SceneObject& o = engine_.CreateObject(name, parent ? &parent->transform : nullptr);
   o.transform.SetLocalPosition(localPosition);
   auto& renderer = o.AddComponent<engine::MeshRenderer>();
-  renderer.mesh = mesh;
+  // Equal parts of obstacles built apart share one mesh, so they draw in one batch.
+  renderer.mesh = engine::MeshCache::Of(engine_).Share(mesh);
   renderer.sharedMaterials = {Look(look)};
   return o;
 }
@@ -204,29 +206,33 @@ engine::SceneObject& ObstacleFactory::Block() {
 }
 
 engine::SceneObject& ObstacleFactory::Gate(float halfWidth, float speed) {
-  // A boom barrier: a post at the road's edge and an arm across, lifted and lowered by the
-  // post's animator. A car that hits the arm stops the animation and knocks the arm away.
-  engine::SceneObject& post = Shape("gatePost", nullptr, Primitives::Box(Vec3(0.4f, 1.4f, 0.4f)), "steel",
-                                    Vec3(0.f));
-  post.transform.SetLocalPosition(Vec3(-halfWidth - 0.5f, 0.7f, 0.f));
-  Box(post, Vec3(0.4f, 1.4f, 0.4f));
-  const float length = halfWidth * 2.f;
-  engine::SceneObject& arm = engine_.CreateObject("arm", &post.transform);
-  arm.transform.SetLocalPosition(Vec3(0.f, 0.5f, 0.f));
-  Shape("armLook", &arm, Primitives::Box(Vec3(length, 0.2f, 0.2f)), "stripe", Vec3(length / 2.f, 0.f, 0.f));
-  Body(arm, 40.f, true);
-  Box(arm, Vec3(length, 0.2f, 0.2f), Vec3(length / 2.f, 0.f, 0.f));
-  auto& action = arm.AddComponent<ObstacleCollision>();
-  action.isAnimated = true;
-  action.isAppliedForce = true;
-  action.ForceToApply = 200.f;
-  action.brokenClip = engine::ClipLibrary::Of(engine_).Get("crash");
-  auto& animator = post.AddComponent<engine::Animator>();
-  const float cycle = 4.f / speed;
-  animator.AddClip(engine::AnimationClip{"Boom", cycle, true, {Swing("arm", 80.f, 0.f, cycle)}, {}});
-  animator.defaultClip = "Boom";
+  // A double boom barrier: a post at each edge of the road and an arm from each to the
+  // middle, lifted and lowered by the post's animator. A car that hits an arm stops its
+  // animation and knocks it away. Two half arms never sweep through the middle of the road
+  // above a car's roof, where the chase camera passes.
   engine::SceneObject& root = engine_.CreateObject("gate");
-  post.transform.SetParent(&root.transform, false);
+  const float length = halfWidth - 0.4f;
+  const float cycle = 4.f / speed;
+  for (float side : {-1.f, 1.f}) {
+    engine::SceneObject& post = Shape("gatePost", &root, Primitives::Box(Vec3(0.4f, 1.4f, 0.4f)), "steel",
+                                      Vec3(side * (halfWidth + 0.5f), 0.7f, 0.f));
+    // The right post is turned round, so both arms reach from their post to the middle.
+    if (side > 0.f) post.transform.SetLocalEulerAngles(Vec3(0.f, 180.f, 0.f));
+    Box(post, Vec3(0.4f, 1.4f, 0.4f));
+    engine::SceneObject& arm = engine_.CreateObject("arm", &post.transform);
+    arm.transform.SetLocalPosition(Vec3(0.f, 0.5f, 0.f));
+    Shape("armLook", &arm, Primitives::Box(Vec3(length, 0.2f, 0.2f)), "stripe", Vec3(length / 2.f, 0.f, 0.f));
+    Body(arm, 40.f, true);
+    Box(arm, Vec3(length, 0.2f, 0.2f), Vec3(length / 2.f, 0.f, 0.f));
+    auto& action = arm.AddComponent<ObstacleCollision>();
+    action.isAnimated = true;
+    action.isAppliedForce = true;
+    action.ForceToApply = 200.f;
+    action.brokenClip = engine::ClipLibrary::Of(engine_).Get("crash");
+    auto& animator = post.AddComponent<engine::Animator>();
+    animator.AddClip(engine::AnimationClip{"Boom", cycle, true, {Swing("arm", 80.f, 0.f, cycle)}, {}});
+    animator.defaultClip = "Boom";
+  }
   return root;
 }
 
@@ -289,7 +295,7 @@ engine::Prefab ObstacleFactory::ShardsPrefab() {
   const engine::MaterialPtr glass = Look("glass");
   return engine::Prefab("glassShards", [glass](engine::Engine& e) -> engine::SceneObject& {
     engine::SceneObject& shards = e.CreateObject("glassShards");
-    const engine::MeshPtr mesh = Primitives::Box(Vec3(0.5f, 0.5f, 0.04f));
+    const engine::MeshPtr mesh = engine::MeshCache::Of(e).Share(Primitives::Box(Vec3(0.5f, 0.5f, 0.04f)));
     for (int i = 0; i < 12; ++i) {
       engine::SceneObject& piece = e.CreateObject("shard", &shards.transform);
       piece.transform.SetLocalPosition(Vec3(-2.5f + 0.45f * static_cast<float>(i), 0.5f + 0.4f * (i % 4), 0.f));

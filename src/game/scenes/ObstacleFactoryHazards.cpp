@@ -149,9 +149,10 @@ engine::SceneObject& ObstacleFactory::Steps(float halfWidth, int count, float sp
 engine::SceneObject& ObstacleFactory::Hammer(float speed) {
   // A gantry over the road; the hammer hangs from its pivot beside the centre line and
   // swings up across it. Its head passes just over a car on the line at the top of its
-  // bounce, so a car off the line takes the blow.
+  // bounce, so a car off the line takes the blow. Raised, the head stays below the chase
+  // camera that passes under the gantry.
   engine::SceneObject& root = engine_.CreateObject("hammerGantry");
-  const float pivotHeight = 5.6f;
+  const float pivotHeight = 5.1f;
   for (float side : {-1.f, 1.f}) {
     engine::SceneObject& post = Shape("post", &root, Primitives::Box(Vec3(0.5f, 6.2f, 0.5f)), "steel",
                                       Vec3(side * 7.5f, 3.1f, 0.f));
@@ -160,11 +161,11 @@ engine::SceneObject& ObstacleFactory::Hammer(float speed) {
   Shape("beam", &root, Primitives::Box(Vec3(15.5f, 0.5f, 0.5f)), "steel", Vec3(0.f, 6.f, 0.f));
   engine::SceneObject& hammer = engine_.CreateObject("hammer", &root.transform);
   hammer.transform.SetLocalPosition(Vec3(3.f, pivotHeight, 0.f));
-  Shape("handle", &hammer, Primitives::Box(Vec3(0.25f, 4.f, 0.25f)), "hammer", Vec3(0.f, -2.f, 0.f));
-  Shape("head", &hammer, Primitives::Box(Vec3(1.4f, 0.9f, 1.4f)), "steel", Vec3(0.f, -4.3f, 0.f));
+  Shape("handle", &hammer, Primitives::Box(Vec3(0.25f, 3.5f, 0.25f)), "hammer", Vec3(0.f, -1.75f, 0.f));
+  Shape("head", &hammer, Primitives::Box(Vec3(1.4f, 0.9f, 1.4f)), "steel", Vec3(0.f, -3.8f, 0.f));
   Body(hammer, 300.f, true);
-  Box(hammer, Vec3(0.25f, 4.f, 0.25f), Vec3(0.f, -2.f, 0.f));
-  Box(hammer, Vec3(1.4f, 0.9f, 1.4f), Vec3(0.f, -4.3f, 0.f));
+  Box(hammer, Vec3(0.25f, 3.5f, 0.25f), Vec3(0.f, -1.75f, 0.f));
+  Box(hammer, Vec3(1.4f, 0.9f, 1.4f), Vec3(0.f, -3.8f, 0.f));
   auto& action = hammer.AddComponent<HammerCollision>();
   action.hitSound = engine::ClipLibrary::Of(engine_).Get("hammer");
   (void)speed;  // the swing's timing is the hammer's own; the pace only spaces gantries

@@ -25,7 +25,14 @@ void HttpRemoteConfigClient::FetchConfigs(const ConfigAttributes&, const ConfigA
   bool cacheDelivered = false;
   if (!settings_.cacheFile.empty()) {
     std::string error;
-    if (auto cached = ConfigValuesFile::Load(settings_.cacheFile, error)) {
+    auto cached = ConfigValuesFile::Load(settings_.cacheFile, error);
+    if (cached && settings_.accept && !settings_.accept(*cached, error)) {
+      // Exactly as if there were no cache: the built-in configuration until a good answer.
+      engine::log::Warning("remote config: ignoring the cached configuration, the game rejects it (" + error + ")");
+      cached.reset();
+      error.clear();
+    }
+    if (cached) {
       cacheDelivered = true;
       mainThread_.Post([shared = shared_, values = std::move(*cached)]() mutable {
         if (shared->client) shared->client->Complete(std::move(values), ConfigOrigin::Cached);
@@ -56,13 +63,17 @@ void HttpRemoteConfigClient::Fetch(bool cacheDelivered) {
   request.totalTimeout = settings_.totalTimeout;
   // The completion runs on the HTTP worker: it may read only what it captured by value.
   http_.Send(std::move(request), [shared = shared_, queue = &mainThread_, cacheFile = settings_.cacheFile,
-                                  url = settings_.url, cacheDelivered](HttpResponse response) {
+                                  url = settings_.url, accept = settings_.accept, cacheDelivered](HttpResponse response) {
     std::string error;
     std::optional<ConfigValues> values;
     if (!response.Ok()) {
       error = response.error.empty() ? "status " + std::to_string(response.status) : response.error;
     } else {
       values = ConfigValuesFile::Parse(response.body, error);
+    }
+    if (values && accept && !accept(*values, error)) {
+      error = "the game rejects the answer: " + error;
+      values.reset();
     }
     if (!values) {
       // Posted before the log line, so whoever sees the line knows the completion is queued.

@@ -1,11 +1,14 @@
 #pragma once
 // The remote-configuration client over HTTP. A fetch delivers the cached answer of the
 // last run first (origin Cached), then asks the server on a worker thread and, when a
-// complete and well-formed answer arrives, caches it and delivers it (origin Remote).
+// complete and well-formed answer arrives that the game accepts, caches it and delivers
+// it (origin Remote). An answer the game would reject counts as no answer at all, so the
+// cache only ever holds the last answer that was really applied.
 // With neither it reports Default. A server that is down, slow, failing or cut off only
 // costs a log line: the game carries on with what it already has, and no frame waits.
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +29,9 @@ struct RemoteConfigSettings {
   std::filesystem::path cacheFile;
   std::chrono::milliseconds connectTimeout{5000};
   std::chrono::milliseconds totalTimeout{10000};
+  /// Whether the game would apply these values (false and a reason if not); empty accepts
+  /// every well-formed answer. Runs on the HTTP worker too, so it must touch no shared state.
+  std::function<bool(const ConfigValues& values, std::string& reason)> accept{};
 };
 
 class HttpRemoteConfigClient final : public RemoteConfigClient {

@@ -194,5 +194,36 @@ TEST(ContactTest, RaycastFindsTheNearestColliderOnTheMaskedLayers) {
   EXPECT_FALSE(s.World().Raycast({3.f, 10.f, 0.f}, {0.f, 1.f, 0.f}, 100.f, hit));
 }
 
+TEST(ContactTest, SphereCheckFindsSolidCollidersOnTheMaskedLayersAndSkipsTriggers) {
+  PhysicsScene s;
+  s.Ground();  // top at y = 0
+  Rigidbody& box = s.Box("box", {0.f, 5.f, 0.f}, 1.f, false);
+  SceneObject& zone = s.engine.CreateObject("zone");
+  zone.transform.SetPosition({10.f, 5.f, 0.f});
+  auto& trigger = zone.AddComponent<BoxCollider>();
+  trigger.isTrigger = true;
+  struct Case {
+    Vec3 center;
+    float radius;
+    std::uint32_t mask;
+    bool triggers;
+    bool expected;
+  };
+  const Case cases[] = {
+      {{0.f, 5.f, 0.f}, 0.1f, ~0u, false, true},      // inside the box
+      {{0.f, 5.65f, 0.f}, 0.2f, ~0u, false, true},    // reaching into its top face
+      {{0.f, 5.8f, 0.f}, 0.2f, ~0u, false, false},    // just above it
+      {{0.f, 0.1f, 3.f}, 0.3f, ~0u, false, true},     // dipping into the ground
+      {{0.f, 5.f, 0.f}, 0.1f, ~(1u << 3), false, false},  // the box's layer masked out
+      {{10.f, 5.f, 0.f}, 0.1f, ~0u, false, false},    // a trigger is not solid
+      {{10.f, 5.f, 0.f}, 0.1f, ~0u, true, true},      // unless asked for
+  };
+  box.gameObject.SetLayer(3);
+  for (const Case& c : cases) {
+    EXPECT_EQ(s.World().CheckSphere(c.center, c.radius, c.mask, c.triggers), c.expected)
+        << c.center.x << " " << c.center.y << " " << c.center.z << " r " << c.radius;
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/FrameCount.h"
 #include "engine/vehicle/WaypointRoute.h"
 #include "game/mission/LevelsData.h"
 #include "game/scenes/ContentLocator.h"
@@ -48,8 +49,14 @@ TEST_P(LevelDrive, HeldPedalTakesTheCarOnTheRoadOntoAFinishStep) {
   float worst = 0.f;
   float worstAtZ = 0.f;
   bool reached = false;
+  // A phone's budget: a frame of any level, end field and debris included, draws in at
+  // most 100 calls. Counted every second and through the end field's filling.
+  int mostDraws = 0;
+  long frames = 0;
+  auto countDraws = [&] { mostDraws = std::max(mostDraws, engine::CountFrame(game.engine, {540.f, 960.f}).drawCalls); };
   for (double t = 0.0; t < 150.0 && !reached; t += test::GamePlayHarness::kFrame) {
     game.engine.Tick(test::GamePlayHarness::kFrame);
+    if (++frames % 60 == 0) countDraws();
     const engine::Vec3 p = m.PlayerCarPosition();
     const float off = std::abs(p.x - CentreX(line, p.z));
     if (off > worst) {
@@ -62,6 +69,11 @@ TEST_P(LevelDrive, HeldPedalTakesTheCarOnTheRoadOntoAFinishStep) {
   EXPECT_TRUE(reached) << spec.file << ": stopped at z " << m.PlayerCarPosition().z << " with guide point "
                        << assist->currentPointIndex << " of " << last;
   EXPECT_LT(worst, spec.roadHalfWidth) << spec.file << ": " << worst << " m off the centre at z " << worstAtZ;
+  for (int second = 0; second < 3; ++second) {
+    game.Run(1.0);
+    countDraws();
+  }
+  EXPECT_LE(mostDraws, 100) << spec.file;
 }
 
 TEST(PedalRelease, ACarAtFullSpeedStopsShortlyAfterThePedalIsReleased) {

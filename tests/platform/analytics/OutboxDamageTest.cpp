@@ -238,7 +238,9 @@ TEST(OutboxDamage, AnUnusableFileIsLeftAloneAndTheEventsStayInMemory) {
     EXPECT_FALSE(log.Mentions("damaged")) << log.Lines().front();
     EXPECT_FALSE(log.Mentions("lost"));
     EXPECT_EQ(AsideFiles(dir.Path()), 0);
-    if (!before.empty()) EXPECT_TRUE(ReadBytes(file) == before);
+    if (!before.empty()) {
+      EXPECT_TRUE(ReadBytes(file) == before);
+    }
   }
 }
 

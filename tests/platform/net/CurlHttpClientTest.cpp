@@ -93,8 +93,9 @@ TEST_F(CurlHttpClientTest, OversizedBodyFailsInsteadOfFillingMemory) {
 }
 
 TEST_F(CurlHttpClientTest, ServerDownGivesNoStatus) {
+  const test::ClosedLoopbackPort closed;
   HttpRequest request;
-  request.url = "http://127.0.0.1:" + std::to_string(test::ClosedLoopbackPort()) + "/x";
+  request.url = closed.Url("/x");
   const auto response = client.SendAndWait(request);
   EXPECT_FALSE(response.Ok());
   EXPECT_EQ(response.status, 0);

@@ -58,7 +58,7 @@ class HttpRemoteConfigClientTest : public testing::Test {
     server_.Start();
   }
   std::string ServedUrl() { return server_.Url("/config"); }
-  std::string DownUrl() { return "http://127.0.0.1:" + std::to_string(test::ClosedLoopbackPort()) + "/config"; }
+  std::string DownUrl() { return closedPort_.Url("/config"); }
   std::filesystem::path CacheFile() const { return dir_ / "remote-config.json"; }
 
   void Start(const std::string& url) {
@@ -104,6 +104,7 @@ class HttpRemoteConfigClientTest : public testing::Test {
   std::filesystem::path dir_;
   engine::Engine engine_;
   TestHttpServer server_;
+  test::ClosedLoopbackPort closedPort_;
   std::unique_ptr<HttpClient> http_ = MakeCurlHttpClient();
   std::unique_ptr<HttpRemoteConfigClient> client_;
   std::vector<Delivery> deliveries_;
