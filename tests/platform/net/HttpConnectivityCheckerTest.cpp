@@ -71,12 +71,12 @@ TEST_F(HttpConnectivityCheckerTest, AServerThatAnswersAnswersWronglyOrIsDownGive
     std::string url;
     NetStatus expected;
   };
+  const test::ClosedLoopbackPort closed;
   const Case cases[] = {
       {"answers as expected", server.Url("/generate_204"), NetStatus::Connected},
       {"answers with a login page", server.Url("/portal"), NetStatus::WalledGarden},
       {"answers with an error page", server.Url("/missing"), NetStatus::WalledGarden},
-      {"nothing listens", "http://127.0.0.1:" + std::to_string(test::ClosedLoopbackPort()) + "/generate_204",
-       NetStatus::NoDNSConnection},
+      {"nothing listens", closed.Url("/generate_204"), NetStatus::NoDNSConnection},
       {"the name does not resolve", "https://no-such-host.invalid/generate_204", NetStatus::NoDNSConnection},
   };
   for (const auto& c : cases) {
