@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/DeviceRamCheck.h"
 #include "game/menus/AppPanelsRig.h"
+#include "game/menus/MenuRig.h"
 #include "platform/device/MemoryInfo.h"
 
 namespace game {
@@ -56,6 +57,17 @@ TEST_F(RamPanel, ClosedEarlyAndOpenedAgainItStillWaitsItsFullFiveSeconds) {
   EXPECT_EQ(Shown("TotalRAM"), "Total RAM: ...");
   rig.Run(1.1);
   EXPECT_EQ(Shown("TotalRAM"), "Total RAM: 2900 MB");
+}
+
+TEST(RamPanelInTheGame, TheSettingsScreensMemoryButtonOpensItAboveTheSettings) {
+  test::MenuRig rig({});
+  rig.Tap("settingBtn");
+  ASSERT_FALSE(rig.Shown("RamPanel"));
+  rig.Tap("memoryBtn");
+  EXPECT_TRUE(rig.Shown("RamPanel"));
+  rig.Tap("ramCloseBtn");
+  EXPECT_FALSE(rig.Shown("RamPanel"));
+  EXPECT_TRUE(rig.Shown("settingPanel")) << "closing the memory panel goes back to the settings";
 }
 
 }  // namespace
