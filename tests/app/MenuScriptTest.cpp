@@ -88,9 +88,7 @@ expect active carGaragePanel == false
 TEST(MenuScript, AnUpgradeIsPaidWithCoinsOnlyAbove500) {
   const ScriptResult r = RunScript("upgrade", "set store MissionNoToShow 1\nset store Cash 499\n", R"(
 expect active engineUpgradeBtn/freeVideo == true
-click engineUpgradeBtn
-expect text engineUpgradeTxt == "0/4"
-expect store Cash == 499
+expect active engineUpgradeBtn/coinPack == false
 set store Cash 501
 reload
 wait 0.1
