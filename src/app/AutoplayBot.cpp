@@ -46,7 +46,8 @@ int AutoplayBot::Run() {
       session_.Engine().scenes.LoadScene("GamePlay");
     }
   }
-  out_ << "played " << played_ << " won " << won_ << " lost " << lost_ << " cash " << Cash() << "\n";
+  out_ << "played " << played_ << " won " << won_ << " lost " << lost_ << " cash " << Cash() << shopper_.Summary()
+       << "\n";
   out_ << framePeaks_.Summary() << "\n";
   return 0;
 }
@@ -97,6 +98,8 @@ void AutoplayBot::BeginMission(game::GameManager& mission) {
   resultSeen_ = false;
   missionFrames_ = 0;
   framesSinceTap_ = 0;
+  shopper_.Shop(session_.Engine(), mission, outcome_.mission);
+  outcome_.cashBefore = Cash();  // the reward is what the mission pays, not what the shop spent
 }
 
 void AutoplayBot::HoldPedal() {
@@ -143,7 +146,7 @@ void AutoplayBot::EndMission(int cashNow) {
   std::snprintf(line, sizeof line, "mission %d level %d env %d bonus %s result %s allowance %.1f reward %d cash %d",
                 outcome_.mission, outcome_.level, outcome_.env, outcome_.bonus ? "yes" : "no", outcome_.result.c_str(),
                 outcome_.allowance, cashNow - outcome_.cashBefore, cashNow);
-  out_ << line << "\n";
+  out_ << line << shopper_.MissionNote() << "\n";
 }
 
 }  // namespace app

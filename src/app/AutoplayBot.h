@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/FrameFigures.h"
+#include "app/BotShopper.h"
 #include "app/KeptButton.h"
 #include "engine/core/Handle.h"
 #include "game/mission/GameManager.h"
@@ -50,6 +51,7 @@ class AutoplayBot {
   KeptButton raceBanner_{"BossFight/bossFightBtn"};
   KeptButton pedal_{"controlBtns/pedal"};
   FramePeaks framePeaks_;
+  BotShopper shopper_;
   bool inMission_ = false;
   bool resultSeen_ = false;
   long missionFrames_ = 0;

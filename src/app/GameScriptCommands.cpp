@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/menus/MenuAdServices.h"
 #include "game/mission/BombVideoServices.h"
 #include "game/mission/GameManager.h"
 
@@ -73,7 +74,8 @@ void AddGameCommands(ScriptRunner& runner) {
   // ad network would at the end of the video.
   runner.AddCommand("reward", [&runner](const Args& a) {
     if (a.size() != 1 || a[0] != "grant") throw ScriptError("usage: reward grant");
-    if (!game::GrantBombVideoReward(runner.Session().Engine())) {
+    auto& engine = runner.Session().Engine();
+    if (!game::GrantBombVideoReward(engine) && !game::GrantMenuVideoReward(engine)) {
       throw ScriptError("no rewarded video is waiting for its reward");
     }
     runner.Out() << "reward granted\n";

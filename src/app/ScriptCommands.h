@@ -39,6 +39,8 @@ std::string CarDetailReading(const std::vector<std::string>& args);
 void AddPlacementCommands(ScriptRunner& runner);
 /// print frame [FIELD]: draw calls, triangles, bodies, bodies awake, pairs, step time.
 void AddFrameCommands(ScriptRunner& runner);
+/// drag NAME PIXELS: a finger drags the widget sideways and lifts (the garage's car list).
+void AddMenuCommands(ScriptRunner& runner);
 /// Everything the game and its widgets add; registers the groups above too.
 void AddAllCommands(ScriptRunner& runner);
 

@@ -70,6 +70,7 @@ void AddAllCommands(ScriptRunner& runner) {
   AddStoreCommands(runner);
   AddSceneCommands(runner);
   AddWidgetCommands(runner);
+  AddMenuCommands(runner);
   AddGameCommands(runner);
   AddConfigCommands(runner);
   AddQaCommands(runner);
