@@ -38,6 +38,7 @@ int AutoplayBot::Run() {
   const long frameLimit = static_cast<long>(kMissionTimeLimitSeconds / session_.Options().frameDt);
   while (played_ < missions_) {
     session_.StepFrame();
+    if (ads_.Frame()) continue;  // an ad holds the screen: the game is paused behind it
     PlayFrame();
     if (inMission_) framePeaks_.Sample(session_.Engine());
     if (inMission_ && ++missionFrames_ > frameLimit) {
@@ -49,6 +50,7 @@ int AutoplayBot::Run() {
   out_ << "played " << played_ << " won " << won_ << " lost " << lost_ << " cash " << Cash() << shopper_.Summary()
        << "\n";
   out_ << framePeaks_.Summary() << "\n";
+  out_ << ads_.Summary() << "\n";
   return 0;
 }
 
@@ -81,7 +83,7 @@ void AutoplayBot::BombARivalAhead(game::GameManager& mission) {
   // down after a throw until the rival comes back, so asking every frame is harmless.
   if (mission.State() != game::MissionState::Playing || !mission.activeRivalCar || !mission.ActiveCar) return;
   const float lead = mission.activeRivalCar->transform.Position().z - mission.ActiveCar->transform.Position().z;
-  if (lead > kRivalLeadForBombMetres) game::ThrowBombThroughVideo(mission);
+  if (lead > kRivalLeadForBombMetres && ads_.MayAskForVideo() && game::TapBombButton(mission)) ads_.ChoseVideo();
 }
 
 void AutoplayBot::BeginMission(game::GameManager& mission) {

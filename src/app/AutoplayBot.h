@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "app/AutoplayBotAds.h"
 #include "app/FrameFigures.h"
 #include "app/BotShopper.h"
 #include "app/KeptButton.h"
@@ -42,6 +43,7 @@ class AutoplayBot {
   int Cash() const;
 
   GameSession& session_;
+  AutoplayBotAds ads_{session_};
   int missions_;
   std::ostream& out_;
   // Weak, since a reload may build the next controller at the address of the last one.

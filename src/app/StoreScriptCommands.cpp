@@ -73,6 +73,7 @@ void AddAllCommands(ScriptRunner& runner) {
   AddMenuCommands(runner);
   AddGameCommands(runner);
   AddConfigCommands(runner);
+  AddAdCommands(runner);
   AddQaCommands(runner);
   AddPlacementCommands(runner);
   AddFrameCommands(runner);

@@ -120,6 +120,10 @@ TEST_F(PlayThroughTest, AutoplayPrintsAMissionLineEachAndASummaryAndReplaysExact
   std::smatch frame;
   ASSERT_TRUE(std::regex_match(line, frame, frameLine)) << line;
   EXPECT_LE(std::stoi(frame[1]), 100) << line;
+  // Then the ads it saw, per format.
+  ASSERT_TRUE(std::getline(lines, line));
+  const std::regex adsLine(R"(ads seen banner \d+ mrec \d+ interstitial \d+ rewarded \d+ appopen \d+)");
+  EXPECT_TRUE(std::regex_match(line, adsLine)) << line;
 
   // Only the wall times may differ between two runs.
   const std::regex stepTimes(R"(step mean [0-9.]+ max [0-9.]+)");
