@@ -177,9 +177,6 @@ void PhysicsWorld::AttachCollider(Collider& c) {
     bullet_->world.addCollisionObject(&o, btBroadphaseProxy::SensorTrigger, btBroadphaseProxy::AllFilter);
   } else {
     o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-    // Asleep, as Bullet keeps its own static bodies: a body resting on the road is then
-    // not tested against the road's triangles again until something wakes it.
-    o.forceActivationState(ISLAND_SLEEPING);
     o.setUserIndex3(bt::kStatic);
     bullet_->world.addCollisionObject(&o, btBroadphaseProxy::StaticFilter,
                                       btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
