@@ -115,6 +115,15 @@ AudioClipPtr Click(Synth&) {
   return Synth(0).Make("click", 0.04f, [](float t) { return Edges(t, 0.04f, 0.001f) * 0.5f * Sine(t, 1800.f) * Decay(t, 120.f); });
 }
 
+AudioClipPtr Upgrade(Synth&) {
+  // A quick rising sweep with a bright top: a part clicking into place.
+  constexpr float kLength = 0.35f;
+  return Synth(0).Make("upgrade", kLength, [](float t) {
+    const float hz = 520.f + 1800.f * t;
+    return Edges(t, kLength) * 0.25f * (Sine(t, hz) + 0.35f * Square(t, hz * 2.f) * Decay(t, 14.f)) * Decay(t, 5.f);
+  });
+}
+
 AudioClipPtr Music(Synth&) {
   // Eight bars of a soft two-voice pattern; 2 s at 120 beats per minute per bar pair.
   constexpr float kLength = 8.f, kBeat = 0.5f;
@@ -133,7 +142,7 @@ AudioClipPtr Music(Synth&) {
 
 ClipLibrary::ClipLibrary() {
   Synth noisy(20240611);  // fixed seed: the same sounds every run
-  for (auto make : {EngineLoop, Crash, Glass, Hammer, Press, Bomb, Coin, WinJingle, Click, Music}) {
+  for (auto make : {EngineLoop, Crash, Glass, Hammer, Press, Bomb, Coin, WinJingle, Click, Upgrade, Music}) {
     auto clip = make(noisy);
     clips_[clip->name] = std::move(clip);
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The game's sounds, synthesised once at start-up from a fixed seed (identical every run):
 // "engine" (seamless loop), "crash", "glass", "hammer", "press", "bomb", "coin", "win"
-// (the win jingle), "click" and "music" (a quiet loop for the menus and the race).
+// (the win jingle), "click", "upgrade" (an upgrade step) and "music" (a quiet loop for
+// the menus and the race).
 #include <map>
 #include <string>
 #include <string_view>

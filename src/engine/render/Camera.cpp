@@ -36,7 +36,7 @@ Vec3 Camera::WorldToViewportPoint(const Vec3& world, float aspect) const {
 Camera* Camera::Main(const Engine& engine) {
   Camera* first = nullptr;
   for (Camera* camera : engine.FindObjectsOfType<Camera>()) {
-    if (!camera->IsActiveAndEnabled()) continue;
+    if (!camera->IsActiveAndEnabled() || camera->uiViewOnly) continue;
     if (camera->gameObject.CompareTag("MainCamera")) return camera;
     if (!first) first = camera;
   }

@@ -18,12 +18,14 @@ bool SameLook(const Material& a, const Material& b) {
          a.mainTextureScale == b.mainTextureScale && a.smoothness == b.smoothness;
 }
 
-void DrawBatcher::Collect(const Engine& engine, const Vec3& eye) {
+void DrawBatcher::Collect(const Engine& engine, const Vec3& eye, std::uint32_t layerMask) {
   batches_.clear();
   visible_ = 0;
   triangles_ = 0;
   for (const MeshRenderer* renderer : engine.FindObjectsOfType<MeshRenderer>()) {
-    if (renderer->IsVisible()) Add(*renderer, eye);
+    const int layer = renderer->gameObject.Layer();
+    const bool onMask = layer >= 0 && layer < 32 && (layerMask >> layer & 1u) != 0;
+    if (onMask && renderer->IsVisible()) Add(*renderer, eye);
   }
   // Opaque first (grouped by shader so programs switch rarely), then glass from far to near.
   std::stable_sort(batches_.begin(), batches_.end(), [](const DrawBatch& a, const DrawBatch& b) {

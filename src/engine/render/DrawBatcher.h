@@ -36,8 +36,9 @@ struct DrawBatch {
 
 class DrawBatcher {
  public:
-  /// Collects every visible renderer of `engine`; `eye` orders transparent batches.
-  void Collect(const Engine& engine, const Vec3& eye);
+  /// Collects every visible renderer of `engine` on a layer of `layerMask` (bit n for
+  /// layer n); `eye` orders transparent batches.
+  void Collect(const Engine& engine, const Vec3& eye, std::uint32_t layerMask = 0xFFFFFFFFu);
   /// Opaque batches first, then transparent ones back to front.
   const std::vector<DrawBatch>& Batches() const { return batches_; }
   int VisibleRenderers() const { return visible_; }

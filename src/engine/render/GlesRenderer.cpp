@@ -12,6 +12,7 @@
 #include "engine/render/GpuMeshCache.h"
 #include "engine/render/GpuTextureCache.h"
 #include "engine/render/Light.h"
+#include "engine/render/ModelView.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenshotWriter.h"
 #include "engine/render/ShaderProgram.h"
@@ -51,6 +52,9 @@ struct GlesRenderer::Impl {
   }
 
   void DrawScene(Engine& engine, FrameStats& stats);
+  /// The meshes `camera` sees, drawn into the current viewport of `aspect`.
+  void DrawMeshes(Engine& engine, const Camera& camera, float aspect, FrameStats& stats);
+  void DrawView(Engine& engine, const ModelView& view, const UiRect& rect, const UiRect& clip, FrameStats& stats);
   void DrawSky(const Material& skyMaterial, const Mat4& viewProjection, FrameStats& stats);
   void SetFrameUniforms(Engine& engine, const Camera& camera, const Mat4& viewProjection);
   void UploadInstances();
@@ -86,7 +90,10 @@ void GlesRenderer::RenderFrame(Engine& engine) {
   stats_.frame = previous.frame + 1;
   glViewport(0, 0, static_cast<GLsizei>(r.size.x), static_cast<GLsizei>(r.size.y));
   r.DrawScene(engine, stats_);
-  r.ui.Draw(engine, r.size, noticeText ? noticeText() : std::string(), stats_);
+  r.ui.Draw(engine, r.size, noticeText ? noticeText() : std::string(), stats_,
+            [&](const ModelView& view, const UiRect& rect, const UiRect& clip) {
+              r.DrawView(engine, view, rect, clip, stats_);
+            });
   r.meshes.DropUnused();
   r.textures.DropUnused();
 }
@@ -110,13 +117,19 @@ void GlesRenderer::Impl::DrawScene(Engine& engine, FrameStats& stats) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!camera) return;  // a scene without a camera shows only its UI
 
-  const Mat4 viewProjection = camera->ProjectionMatrix(size.y > 0.f ? size.x / size.y : 1.f) * camera->ViewMatrix();
-  if (settings.skybox && settings.skybox->shader == ShaderKind::Sky) DrawSky(*settings.skybox, viewProjection, stats);
+  const float aspect = size.y > 0.f ? size.x / size.y : 1.f;
+  if (settings.skybox && settings.skybox->shader == ShaderKind::Sky) {
+    DrawSky(*settings.skybox, camera->ProjectionMatrix(aspect) * camera->ViewMatrix(), stats);
+  }
+  DrawMeshes(engine, *camera, aspect, stats);
+}
 
-  batcher.Collect(engine, camera->transform.Position());
-  stats.meshObjects = batcher.VisibleRenderers();
-  stats.triangles = batcher.Triangles();
-  stats.batches = static_cast<int>(batcher.Batches().size());
+void GlesRenderer::Impl::DrawMeshes(Engine& engine, const Camera& camera, float aspect, FrameStats& stats) {
+  const Mat4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+  batcher.Collect(engine, camera.transform.Position(), camera.cullingMask);
+  stats.meshObjects += batcher.VisibleRenderers();
+  stats.triangles += batcher.Triangles();
+  stats.batches += static_cast<int>(batcher.Batches().size());
   if (batcher.Batches().empty()) return;
 
   glEnable(GL_DEPTH_TEST);
@@ -127,7 +140,7 @@ void GlesRenderer::Impl::DrawScene(Engine& engine, FrameStats& stats) {
   // turns that clockwise on screen.
   glFrontFace(GL_CW);
   mesh.Use();
-  SetFrameUniforms(engine, *camera, viewProjection);
+  SetFrameUniforms(engine, camera, viewProjection);
   UploadInstances();
   std::size_t first = 0;
   for (const auto& batch : batcher.Batches()) {
@@ -140,6 +153,23 @@ void GlesRenderer::Impl::DrawScene(Engine& engine, FrameStats& stats) {
   glFrontFace(GL_CCW);
   glDisable(GL_DEPTH_TEST);
   glBindVertexArray(0);
+}
+
+void GlesRenderer::Impl::DrawView(Engine& engine, const ModelView& view, const UiRect& rect, const UiRect& clip,
+                                  FrameStats& stats) {
+  const Camera* camera = view.camera.Get();
+  const UiRect shown = rect.Intersect(clip);
+  if (!camera || !camera->IsActiveAndEnabled() || shown.width < 1.f || shown.height < 1.f) return;
+  glViewport(static_cast<GLint>(rect.x), static_cast<GLint>(rect.y), static_cast<GLsizei>(rect.width),
+             static_cast<GLsizei>(rect.height));
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(static_cast<GLint>(shown.x), static_cast<GLint>(shown.y), static_cast<GLsizei>(shown.width),
+            static_cast<GLsizei>(shown.height));
+  // Only depth is cleared: the panel drawn so far stays behind the models.
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  DrawMeshes(engine, *camera, rect.width / rect.height, stats);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void GlesRenderer::Impl::DrawSky(const Material& skyMaterial, const Mat4& viewProjection, FrameStats& stats) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/ModelView.h"
 #include "engine/render/UiIcons.h"
 #include "engine/ui/FontAtlas.h"
 #include "engine/ui/Image.h"
@@ -13,7 +14,7 @@ namespace engine {
 namespace {
 
 bool SameClip(const UiPaintRun& run, bool clipped, const UiRect& clip) {
-  if (run.clipped != clipped) return false;
+  if (run.view || run.clipped != clipped) return false;
   return !clipped || (run.clip.x == clip.x && run.clip.y == clip.y && run.clip.width == clip.width &&
                       run.clip.height == clip.height);
 }
@@ -38,6 +39,10 @@ void UiGeometry::Build(const UiDrawList& list, const std::string& notice, const 
   for (const UiDrawItem& item : list.items) {
     if (item.color.w <= 0.f || item.rect.width <= 0.f || item.rect.height <= 0.f) continue;
     if (item.clipped && (item.clip.width <= 0.f || item.clip.height <= 0.f)) continue;  // scrolled out of view
+    if (item.graphic && item.graphic->Kind() == GraphicKind::ModelView) {
+      View(item);
+      continue;
+    }
     const std::size_t before = vertices_.size();
     BeginItem(item.clipped, item.clip);
     if (item.image) Image(item);
@@ -45,7 +50,18 @@ void UiGeometry::Build(const UiDrawList& list, const std::string& notice, const 
     if (vertices_.size() > before) ++drawnItems_;
   }
   if (!notice.empty()) Notice(notice, font, list.screenSize);
-  std::erase_if(runs_, [](const UiPaintRun& r) { return r.count == 0; });
+  std::erase_if(runs_, [](const UiPaintRun& r) { return r.count == 0 && !r.view; });
+}
+
+void UiGeometry::View(const UiDrawItem& item) {
+  UiPaintRun run;
+  run.first = vertices_.size();
+  run.clipped = item.clipped;
+  run.clip = item.clip;
+  run.view = static_cast<const ModelView*>(item.graphic);
+  run.viewRect = item.rect;
+  runs_.push_back(run);
+  ++drawnItems_;
 }
 
 void UiGeometry::BeginItem(bool clipped, const UiRect& clip) {

@@ -2,7 +2,8 @@
 // Turns the UI's draw list (and the on-screen notice) into one list of pixel-space
 // triangles, split into runs only where the clip rectangle changes. Shapes (rounded
 // panels, discs) are cut out per pixel by the UI shader from `shape`, glyphs sample the
-// font atlas, so a whole screen of widgets usually draws in one or two calls. It needs no
+// font atlas, so a whole screen of widgets usually draws in one or two calls. A model view
+// breaks the list into a run of its own, where the renderer draws its camera. It needs no
 // GPU, so what a screen draws is tested headless.
 #include <cstdint>
 #include <string>
@@ -26,11 +27,16 @@ struct UiPaintVertex {
   Vec4 shape{0.f};     ///< kind, corner radius (px), shape width, height (px)
 };
 
+class ModelView;
+
 struct UiPaintRun {
   std::size_t first = 0;
   std::size_t count = 0;
   bool clipped = false;
   UiRect clip = UiRect::Unbounded();
+  /// Set for a model view: no triangles, the camera's view is drawn into `viewRect` here.
+  const ModelView* view = nullptr;
+  UiRect viewRect;
 };
 
 class UiGeometry {
@@ -52,6 +58,7 @@ class UiGeometry {
 
  private:
   void BeginItem(bool clipped, const UiRect& clip);
+  void View(const UiDrawItem& item);
   void Image(const UiDrawItem& item);
   void Glyphs(const UiDrawList& list, const UiDrawItem& item);
   void Notice(const std::string& notice, const FontAtlas* font, const Vec2& screen);

@@ -38,7 +38,8 @@ UiPainter::~UiPainter() {
   glDeleteVertexArrays(1, &vao_);
 }
 
-void UiPainter::Draw(Engine& engine, const Vec2& screen, const std::string& notice, FrameStats& stats) {
+void UiPainter::Draw(Engine& engine, const Vec2& screen, const std::string& notice, FrameStats& stats,
+                     const ViewDrawer& drawView) {
   UiSystem& ui = Ui(engine);
   ui.BuildDrawList(list_);
   // The notice is laid out for the frame actually drawn, whatever size the UI was told.
@@ -46,8 +47,30 @@ void UiPainter::Draw(Engine& engine, const Vec2& screen, const std::string& noti
   const FontAtlas* font = ui.Font().Loaded() ? &ui.Font() : nullptr;
   geometry_.Build(list_, notice, font);
   stats.widgets = geometry_.DrawnItems();
-  if (geometry_.Vertices().empty()) return;
+  if (geometry_.Runs().empty()) return;
 
+  const auto& vertices = geometry_.Vertices();
+  BeginUiState(screen, font);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiPaintVertex)), vertices.data(),
+               GL_STREAM_DRAW);
+  for (const UiPaintRun& run : geometry_.Runs()) {
+    if (!run.view) {
+      DrawRun(run, stats);
+      continue;
+    }
+    if (!drawView) continue;
+    glDisable(GL_SCISSOR_TEST);
+    drawView(*run.view, run.viewRect, run.clipped ? run.clip : UiRect::Unbounded());
+    // The scene pass took over the GL state: pick the UI's back up for the runs after it.
+    BeginUiState(screen, font);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+}
+
+void UiPainter::BeginUiState(const Vec2& screen, const FontAtlas* font) {
+  glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -60,23 +83,18 @@ void UiPainter::Draw(Engine& engine, const Vec2& screen, const std::string& noti
   if (font) BindFont(*font);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  const auto& vertices = geometry_.Vertices();
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiPaintVertex)), vertices.data(),
-               GL_STREAM_DRAW);
-  for (const UiPaintRun& run : geometry_.Runs()) {
-    if (run.clipped) {
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(static_cast<GLint>(std::floor(run.clip.x)), static_cast<GLint>(std::floor(run.clip.y)),
-                static_cast<GLsizei>(std::ceil(run.clip.width)), static_cast<GLsizei>(std::ceil(run.clip.height)));
-    } else {
-      glDisable(GL_SCISSOR_TEST);
-    }
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
-    ++stats.drawCalls;
+}
+
+void UiPainter::DrawRun(const UiPaintRun& run, FrameStats& stats) {
+  if (run.clipped) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(std::floor(run.clip.x)), static_cast<GLint>(std::floor(run.clip.y)),
+              static_cast<GLsizei>(std::ceil(run.clip.width)), static_cast<GLsizei>(std::ceil(run.clip.height)));
+  } else {
+    glDisable(GL_SCISSOR_TEST);
   }
-  glDisable(GL_SCISSOR_TEST);
-  glBindVertexArray(0);
-  glDisable(GL_BLEND);
+  glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+  ++stats.drawCalls;
 }
 
 void UiPainter::BindFont(const FontAtlas& font) {

@@ -2,6 +2,7 @@
 // Draws the screen-space layer: the UI canvases and the on-screen notice, from the
 // triangles UiGeometry builds, in one draw call per clip rectangle.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -21,11 +22,18 @@ class UiPainter {
   UiPainter(const UiPainter&) = delete;
   UiPainter& operator=(const UiPainter&) = delete;
 
-  /// Draws the UI of `engine` and then `notice` (when not empty) over a `screen`-sized frame.
-  void Draw(Engine& engine, const Vec2& screen, const std::string& notice, FrameStats& stats);
+  /// Draws a model view's camera into its pixel rectangle (clipped by the second one).
+  using ViewDrawer = std::function<void(const ModelView& view, const UiRect& rect, const UiRect& clip)>;
+
+  /// Draws the UI of `engine` and then `notice` (when not empty) over a `screen`-sized
+  /// frame; model views are handed to `drawView` at their place in the UI's order.
+  void Draw(Engine& engine, const Vec2& screen, const std::string& notice, FrameStats& stats,
+            const ViewDrawer& drawView = {});
 
  private:
   void BindFont(const FontAtlas& font);
+  void BeginUiState(const Vec2& screen, const FontAtlas* font);
+  void DrawRun(const UiPaintRun& run, FrameStats& stats);
 
   ShaderProgram program_;
   UiDrawList list_;

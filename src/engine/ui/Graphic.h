@@ -1,7 +1,8 @@
 #pragma once
-// Something the UI draws: an image or a text. It has a colour, takes taps unless
-// `raycastTarget` is off (a label over a button passes its taps to the button), and
-// carries the tint its button gives it (greyed while unusable, darker while pressed).
+// Something the UI draws: an image, a text or a window onto a camera's view. It has a
+// colour, takes taps unless `raycastTarget` is off (a label over a button passes its taps
+// to the button), and carries the tint its button gives it (greyed while unusable, darker
+// while pressed).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -11,7 +12,7 @@ namespace engine {
 class RectTransform;
 
 /// What kind of graphic it is, so the draw list needs no type tests.
-enum class GraphicKind { Other, Image, Text };
+enum class GraphicKind { Other, Image, Text, ModelView };
 
 class Graphic : public Behaviour {
  public:

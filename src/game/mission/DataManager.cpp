@@ -82,7 +82,30 @@ void DataManager::Start() {
   ModeNo = store.GetInt(kModeNo);
   _sounds = store.GetInt(kSounds);
   _vibrations = store.GetInt(kVibrations);
+  RepairOutOfRange();
 }
+
+// An edited or damaged store can hold counters no screen ever writes. Left alone, a car
+// counter outside 0..3 never reaches the next car again and a level index outside the
+// loop only counts on from where it is, so both start over at 0.
+void DataManager::RepairOutOfRange() {
+  std::string repairs;
+  const auto note = [&repairs](const char* key, int value) {
+    repairs += (repairs.empty() ? "\"" : ", \"") + std::string(key) + "\" " + std::to_string(value) + " -> 0";
+  };
+  const auto together = WriteTogether();
+  if (vehicleCounter < 0 || vehicleCounter >= kWinsPerCar) {
+    note(kVehicleCounter, vehicleCounter);
+    SetVehicleCounter(0);
+  }
+  if (CurrentMissionNo < 0 || CurrentMissionNo >= kLevelCount) {
+    note(kLevelNo, CurrentMissionNo);
+    SetMissionNo(0);
+  }
+  if (!repairs.empty()) engine::log::Warning("DataManager: repaired stored progress out of range: " + repairs);
+}
+
+platform::StoreBatch DataManager::WriteTogether() { return platform::StoreBatch(Store()); }
 
 void DataManager::GetUnlockedCars() {
   platform::PersistentStore& store = Store();

@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 
 #include "platform/store/MemoryStore.h"
+#include "platform/store/PersistentStore.h"
 
 namespace game {
 
@@ -38,6 +39,11 @@ class DataManager : public engine::Behaviour {
 
   /// The first store created in this run (null once it is destroyed).
   static DataManager* instance;
+
+  /// Levels in the loop and wins per earned car: the ranges of `CurrentMissionNo` (0..9)
+  /// and `vehicleCounter` (0..3) that loading holds the stored values to.
+  static constexpr int kLevelCount = 10;
+  static constexpr int kWinsPerCar = 4;
 
   /// Sizes the four per-car arrays; the scene calls it when it creates the store.
   void SizeCarArrays(int carCount);
@@ -74,6 +80,10 @@ class DataManager : public engine::Behaviour {
   void GetHandlingUpgrades();
   void GetBrakeUpgrades();
 
+  /// While the returned batch lives, the setters' writes reach the disk together or not at
+  /// all (each setter still means what it says).
+  [[nodiscard]] platform::StoreBatch WriteTogether();
+
   /// The store key of a per-car value: "Car" + 10 -> "Car10".
   static std::string CarKey(const char* prefix, int carIndex);
 
@@ -86,6 +96,7 @@ class DataManager : public engine::Behaviour {
   bool ValidCar(int index, const char* what) const;
   void RaiseUpgrade(std::vector<int>& levels, const char* prefix, int carNo);
   void LoadLevels(std::vector<int>& levels, const char* prefix);
+  void RepairOutOfRange();
 
   platform::PersistentStore* store_ = nullptr;
   // Only when the app provided no store: progress then lasts for this run alone.

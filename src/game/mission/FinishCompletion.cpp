@@ -40,7 +40,9 @@ FinishCompletion::Outcome FinishCompletion::Run(GameManager& manager) {
 }
 
 void FinishCompletion::AdvanceMission(DataManager& data) {
-  // The counter first, then the level, as every caller that moves a mission on does.
+  // The counter first, then the level, as every caller that moves a mission on does; in
+  // one batch, so a kill between them cannot show the next mission number on the old level.
+  const auto together = data.WriteTogether();
   data.SetMissionNoToShow(data.missionNoToShow + 1);
   data.SetMissionNo(NextLevelIndex(data.CurrentMissionNo));
 }

@@ -14,6 +14,8 @@
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/WaypointRoute.h"
 #include "game/ads/RemoteValues.h"
+#include "game/menus/MenuAdServices.h"
+#include "game/menus/Setting.h"
 #include "game/mission/DataManager.h"
 #include "game/mission/LevelsData.h"
 #include "game/vehicles/AiCarController.h"
@@ -221,14 +223,17 @@ void GameManager::TapToPlay() {
 
 void GameManager::OpenSettingPanel() {
   Show(settingPanel, true);
-  // TODO(integrator): give the panel's Setting this _dataManager when it has none, then
-  // call its SettingStatus(), once the settings panel's behaviour exists.
+  if (auto* settings = settingPanel ? settingPanel->GetComponent<Setting>() : nullptr) {
+    if (!settings->_dataManager) settings->_dataManager = _dataManager;
+    settings->SettingStatus();
+  }
 }
 
 void GameManager::OpenCarGarage() {
   Show(carGaragePanel, true);
-  // TODO(integrator): RemoteValues::instance->Hide_All_Banner_Ad() then
-  // Show_VehicleSelection_Banner_Ad(), guarded for a missing instance.
+  MenuAdServices& ads = MenuAds(engine());
+  ads.Hide_All_Banner_Ad();
+  ads.Show_VehicleSelection_Banner_Ad();
 }
 
 void GameManager::OpenModeSelection() { Show(modePanel, true); }

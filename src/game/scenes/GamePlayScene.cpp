@@ -15,9 +15,11 @@
 #include "game/scenes/GameContent.h"
 #include "game/scenes/HudBuilder.h"
 #include "game/scenes/LevelBuilder.h"
+#include "game/scenes/MenuScreensBuilder.h"
 #include "game/scenes/ObstacleBuilder.h"
 #include "game/scenes/ResultScreensBuilder.h"
 #include "game/scenes/RivalFactory.h"
+#include "game/scenes/ShowroomStandBuilder.h"
 #include "game/scenes/SplashSceneBuilder.h"
 #include "game/vehicles/AiCarController.h"
 #include "game/vehicles/CameraFollower.h"
@@ -54,7 +56,9 @@ void GamePlayScene::BuildCameraRig(engine::Engine& engine, GameManager& manager,
   cam.SetTag("MainCamera");
   cam.transform.SetLocalPosition(t.cameraLocal.position);
   cam.transform.SetLocalEulerAngles(t.cameraLocal.eulerAngles);
-  cam.AddComponent<engine::Camera>().fieldOfView = t.fieldOfView;
+  auto& camera = cam.AddComponent<engine::Camera>();
+  camera.fieldOfView = t.fieldOfView;
+  camera.cullingMask &= ~(1u << ShowroomStandBuilder::kStandLayer);  // the garage's stand has its own camera
   follower.MainCam = &cam;
 
   auto marker = [&](const char* name, const PoseSpec& pose) {
@@ -115,6 +119,7 @@ void GamePlayScene::Build(engine::Engine& engine, const GameContent& content) {
     car.GetComponent<AiCarController>()->playerPosSlider = manager.playerProgression;
     manager.Cars.push_back(&car);
   }
+  MenuScreensBuilder::Build(engine, manager, content.cars);
   RivalFactory::Build(manager, content.cars);
   BuildCameraRig(engine, manager, content);
   BuildSound(engine, manager);

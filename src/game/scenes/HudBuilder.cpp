@@ -123,17 +123,6 @@ engine::SceneObject& HudBuilder::Panel(engine::Engine& engine, engine::Transform
 void HudBuilder::BuildPanels(engine::Engine& engine, GameManager& manager) {
   engine::SceneObject& screens = engine::CreateCanvas(engine, "Screens", 10);
   engine::Transform& root = screens.transform;
-  // The upgrade offer shows before the first press, so it must leave the pedal free.
-  engine::SceneObject& upgrades = engine::CreateImage(engine, "upgradePanel", root,
-                                                      UiLayout::Anchored({0.5f, 0.5f}, {0.f, 250.f}, {600.f, 420.f}),
-                                                      kPanelTint).gameObject;
-  engine::CreateText(engine, "title", upgrades.transform, UiLayout::Anchored({0.5f, 1.f}, {0.f, -80.f}, {560.f, 100.f}),
-                     "UPGRADES", 64.f);
-  upgrades.SetActive(false);
-  manager.upgradePanel = &upgrades;
-  manager.settingPanel = &Panel(engine, root, "settingPanel", "SETTINGS");
-  manager.carGaragePanel = &Panel(engine, root, "carGaragePanel", "GARAGE");
-  manager.modePanel = &Panel(engine, root, "modePanel", "MODE");
   manager.gameFailScreen = &Panel(engine, root, "gameFailScreen", "WRECKED");
 
   engine::SceneObject& banner = Panel(engine, root, "BossFight", "BONUS MISSION", false);

@@ -312,6 +312,10 @@ void SqliteStore::Persist(bool erase, std::string_view key, int value) {
   const std::string error = rc == SQLITE_OK ? std::string() : sqlite3_errmsg(connection_->db);
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
+  NoteWrite(rc, error);
+}
+
+void SqliteStore::NoteWrite(int rc, const std::string& error) {
   if (rc != SQLITE_OK && !writesFailing_) {
     engine::log::Warning("could not save progress to " + file_.string() + " (" + error +
                          "); keeping changes for this session only");
@@ -319,6 +323,25 @@ void SqliteStore::Persist(bool erase, std::string_view key, int value) {
     engine::log::Info("saving progress to " + file_.string() + " works again");
   }
   writesFailing_ = rc != SQLITE_OK;
+}
+
+void SqliteStore::BeginBatch() {
+  if (batchDepth_++ > 0 || !connection_) return;
+  const int rc = sqlite3_exec(connection_->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  batchOpen_ = rc == SQLITE_OK;
+  // Without the transaction each write still goes through on its own.
+  if (!batchOpen_) NoteWrite(rc, sqlite3_errmsg(connection_->db));
+}
+
+void SqliteStore::EndBatch() {
+  if (batchDepth_ == 0 || --batchDepth_ > 0 || !batchOpen_) return;
+  batchOpen_ = false;
+  const int rc = sqlite3_exec(connection_->db, "COMMIT", nullptr, nullptr, nullptr);
+  const std::string error = rc == SQLITE_OK ? std::string() : sqlite3_errmsg(connection_->db);
+  // A failed write may already have ended the transaction; otherwise end it here.
+  if (rc != SQLITE_OK && sqlite3_get_autocommit(connection_->db) == 0)
+    sqlite3_exec(connection_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+  NoteWrite(rc, error);
 }
 
 }  // namespace platform

@@ -33,6 +33,11 @@ class SqliteStore final : public PersistentStore {
   bool HasKey(std::string_view key) const override;
   /// Removes `key` from memory and from the file.
   void DeleteKey(std::string_view key) override;
+  /// Opens one transaction for the writes up to the matching EndBatch.
+  void BeginBatch() override;
+  /// Commits the batch once the outermost one ends; a failed commit is reported like a
+  /// failed write, and the values stay in memory for the session.
+  void EndBatch() override;
 
   /// False when the store fell back to memory because the file could not be used.
   bool IsPersistent() const { return connection_ != nullptr; }
@@ -46,11 +51,14 @@ class SqliteStore final : public PersistentStore {
   SqliteStore(std::filesystem::path file, std::unique_ptr<SqliteConnection> connection, Values values);
   static std::unique_ptr<SqliteStore> InMemory(std::filesystem::path file, std::string_view reason);
   void Persist(bool erase, std::string_view key, int value);
+  void NoteWrite(int rc, const std::string& error);
 
   std::filesystem::path file_;
   std::unique_ptr<SqliteConnection> connection_;
   Values values_;
   bool writesFailing_ = false;
+  int batchDepth_ = 0;
+  bool batchOpen_ = false;  // the outermost batch holds a transaction
 };
 
 }  // namespace platform

@@ -9,7 +9,7 @@ namespace {
 
 TEST(ClipLibrary, HasEveryGameSoundAudibleAndInRange) {
   const ClipLibrary library;
-  for (const char* name : {"engine", "crash", "glass", "hammer", "press", "bomb", "coin", "win", "click", "music"}) {
+  for (const char* name : {"engine", "crash", "glass", "hammer", "press", "bomb", "coin", "win", "click", "upgrade", "music"}) {
     SCOPED_TRACE(name);
     const AudioClipPtr clip = library.Get(name);
     ASSERT_NE(clip, nullptr);

@@ -43,6 +43,9 @@ TEST(Camera, MainPrefersTheTaggedEnabledCamera) {
   EXPECT_EQ(Camera::Main(engine), &tagged);
   tagged.SetEnabled(false);
   EXPECT_EQ(Camera::Main(engine), &first);
+  // A camera kept for a window in the UI never takes the screen.
+  first.uiViewOnly = true;
+  EXPECT_EQ(Camera::Main(engine), nullptr);
 }
 
 TEST(Light, ShinesAlongItsForwardAxis) {

@@ -109,3 +109,21 @@ TEST_F(DrawBatcherTest, GlassDrawsAfterOpaqueFarthestFirst) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(DrawBatcherTest, ACullingMaskLeavesTheOtherLayersOut) {
+  constexpr int kStand = 30;
+  Add(box, crate);
+  Add(ball, crate).gameObject.SetLayer(kStand);
+  batcher.Collect(engine, Vec3(0.f), ~(1u << kStand));
+  ASSERT_EQ(batcher.Batches().size(), 1u);
+  EXPECT_EQ(batcher.Batches()[0].mesh, box.get());
+  batcher.Collect(engine, Vec3(0.f), 1u << kStand);
+  ASSERT_EQ(batcher.Batches().size(), 1u);
+  EXPECT_EQ(batcher.Batches()[0].mesh, ball.get());
+}
+
+}  // namespace
+}  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/render/ModelView.h"
 #include "engine/render/UiIcons.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -136,6 +137,28 @@ TEST_F(UiGeometryTest, EveryIconDrawsInsideItsRectangle) {
       EXPECT_LE(v.position.y, rect.y + rect.height + 1.f) << name;
     }
   }
+}
+
+TEST_F(UiGeometryTest, AModelViewGetsARunOfItsOwnBetweenWhatLiesBelowAndWhatCoversIt) {
+  auto& panel = MakeImage();
+  auto& view = engine.CreateObject("stand").AddComponent<ModelView>();
+  auto& button = MakeImage();
+  list.items.push_back(Item(panel, {0, 0, 500, 800}));
+  UiDrawItem window;
+  window.graphic = &view;
+  window.rect = {20, 300, 460, 400};
+  list.items.push_back(window);
+  list.items.push_back(Item(button, {100, 50, 300, 100}));
+  geometry.Build(list, "", nullptr);
+
+  const auto& runs = geometry.Runs();
+  ASSERT_EQ(runs.size(), 3u) << "the panel, the window, the button: the button is not merged under the models";
+  EXPECT_EQ(runs[0].view, nullptr);
+  EXPECT_EQ(runs[1].view, &view);
+  EXPECT_EQ(runs[1].count, 0u);
+  EXPECT_EQ(runs[1].viewRect.y, 300.f);
+  EXPECT_EQ(runs[2].view, nullptr);
+  EXPECT_EQ(runs[0].count, runs[2].count) << "both rectangles draw their own triangles";
 }
 
 }  // namespace

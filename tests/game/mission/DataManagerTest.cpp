@@ -3,10 +3,18 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/mission/FinishCompletion.h"
 #include "platform/store/SqliteStore.h"
 
 namespace game {
@@ -167,6 +175,94 @@ TEST_F(DataManagerTest, SurvivesSceneLoadsWithItsRunTimeValues) {
   EXPECT_EQ(DataManager::instance, run.data);
   EXPECT_FLOAT_EQ(after->missionReward, 72.5f);
   EXPECT_TRUE(after->isGameComplete);
+}
+
+TEST_F(DataManagerTest, StoredCountersOutOfRangeAreRepairedWhenReadWithOneLogLine) {
+  const struct {
+    int storedCounter, storedLevel;
+    int counter, level;  // after loading, in the fields and in the store
+  } cases[] = {
+      {3, 9, 3, 9},  {-1, 5, 0, 5}, {4, 5, 0, 5}, {INT_MAX, 5, 0, 5},
+      {2, -3, 2, 0}, {2, 10, 2, 0}, {2, INT_MIN, 2, 0}, {7, -2, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("counter " + std::to_string(c.storedCounter) + ", level " + std::to_string(c.storedLevel));
+    {
+      Run seed = StartRun();
+      seed.store->SetInt("vehicleCounter", c.storedCounter);
+      seed.store->SetInt("CurrentLevelNo", c.storedLevel);
+    }
+    std::vector<std::string> lines;
+    const int listener = engine::log::AddListener([&lines](engine::log::Level level, std::string_view line) {
+      if (level != engine::log::Level::Info) lines.emplace_back(line);
+    });
+    Run run = StartRun();
+    Started(run);
+    engine::log::RemoveListener(listener);
+    EXPECT_EQ(run.data->vehicleCounter, c.counter);
+    EXPECT_EQ(run.data->CurrentMissionNo, c.level);
+    EXPECT_EQ(run.store->GetInt("vehicleCounter"), c.counter);
+    EXPECT_EQ(run.store->GetInt("CurrentLevelNo"), c.level);
+    const bool repaired = c.counter != c.storedCounter || c.level != c.storedLevel;
+    ASSERT_EQ(lines.size(), repaired ? 1u : 0u);
+    if (!repaired) continue;
+    // The line names exactly the values it repaired.
+    EXPECT_EQ(lines[0].find("\"vehicleCounter\"") != std::string::npos, c.counter != c.storedCounter) << lines[0];
+    EXPECT_EQ(lines[0].find("\"CurrentLevelNo\"") != std::string::npos, c.level != c.storedLevel) << lines[0];
+  }
+}
+
+// Stands in for the process being killed at one write: it ends the process, as a kill
+// would, the moment `key` is about to be written.
+class DiesBeforeWriting final : public platform::PersistentStore {
+ public:
+  DiesBeforeWriting(std::unique_ptr<platform::PersistentStore> inner, std::string key)
+      : inner_(std::move(inner)), key_(std::move(key)) {}
+  int GetInt(std::string_view key, int fallback) const override { return inner_->GetInt(key, fallback); }
+  void SetInt(std::string_view key, int value) override {
+    if (key == key_) _exit(0);
+    inner_->SetInt(key, value);
+  }
+  bool HasKey(std::string_view key) const override { return inner_->HasKey(key); }
+  void DeleteKey(std::string_view key) override { inner_->DeleteKey(key); }
+  void BeginBatch() override { inner_->BeginBatch(); }
+  void EndBatch() override { inner_->EndBatch(); }
+
+ private:
+  std::unique_ptr<platform::PersistentStore> inner_;
+  std::string key_;
+};
+
+TEST_F(DataManagerTest, AKillBetweenTheTwoCounterWritesOfAPayOutLeavesBothAsTheyWere) {
+  {
+    Run seed = StartRun();
+    Started(seed);
+    seed.data->SetMissionNoToShow(4);
+    seed.data->SetMissionNo(3);
+  }
+  const pid_t child = fork();
+  if (child == 0) {
+    engine::Engine engine;
+    engine.services.Own<platform::PersistentStore>(
+        std::make_unique<DiesBeforeWriting>(platform::SqliteStore::Open(dir_), "CurrentLevelNo"));
+    DataManager* data = nullptr;
+    {
+      engine::Engine::BuildScope scope(engine);
+      data = &engine.CreateObject("DataManager").AddComponent<DataManager>();
+      data->SizeCarArrays(5);
+    }
+    engine.Tick(0.02);
+    FinishCompletion::AdvanceMission(*data);
+    _exit(1);  // not reached: the store ends the process at the level's write
+  }
+  ASSERT_GT(child, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child did not die at the level's write";
+  Run next = StartRun();
+  Started(next);
+  EXPECT_EQ(next.data->missionNoToShow, 4);
+  EXPECT_EQ(next.data->CurrentMissionNo, 3);
 }
 
 }  // namespace

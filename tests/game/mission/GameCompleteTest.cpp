@@ -145,7 +145,9 @@ TEST(GameComplete, WithEveryCarUnlockedTheRewardOpensAfterHalfASecond) {
 }
 
 TEST(GameComplete, ProgressOutsideTheCardStagesStillReachesTheReward) {
-  MissionRig game(Seed({.carCounter = 7}));
+  MissionRig game(Seed({}));
+  // Loading repairs a stored counter outside 0..3; the screen copes even if one gets past.
+  game.Data().vehicleCounter = 7;
   GameComplete& screen = Open(game, true, 100.f);
   game.Run(1.0);
   EXPECT_TRUE(MissionRig::Shown(screen.calculationScreen));

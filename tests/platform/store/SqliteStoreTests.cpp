@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -287,6 +289,57 @@ TEST_F(SqliteStoreTest, ReadOnlyFolderFallsBackToMemoryAndLeavesTheFileAlone) {
   EXPECT_FALSE(store->IsPersistent());
   EXPECT_EQ(log.Lines().size(), 1u);
   EXPECT_TRUE(ReadBytes(DbFile(Dir())) == before);
+}
+
+TEST_F(SqliteStoreTest, ABatchReachesTheFileWhenTheOutermostBatchEnds) {
+  auto store = SqliteStore::Open(Dir());
+  auto committed = [&] { return SqliteStore::Open(Dir())->GetInt("b", -1); };
+  {
+    StoreBatch outer(*store);
+    store->SetInt("a", 1);
+    {
+      StoreBatch inner(*store);
+      store->SetInt("b", 2);
+    }
+    EXPECT_EQ(store->GetInt("b"), 2) << "reads see a write at once";
+    EXPECT_EQ(committed(), -1) << "nothing is on disk before the outer batch ends";
+  }
+  EXPECT_EQ(committed(), 2);
+}
+
+// Writes that fail in the middle of a run (here: the file may not grow any more, as on a
+// full disk) cost one warning; the session keeps its values, and one line says when
+// saving works again.
+TEST_F(SqliteStoreTest, WritesFailingMidRunWarnOnceKeepTheSessionsValuesAndSayWhenTheyWorkAgain) {
+  auto store = SqliteStore::Open(Dir());
+  store->SetInt("before", 1);
+  std::vector<std::pair<engine::log::Level, std::string>> lines;
+  const int listener = engine::log::AddListener(
+      [&lines](engine::log::Level level, std::string_view line) { lines.emplace_back(level, std::string(line)); });
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit tight = limit;
+  tight.rlim_cur = 1;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+  for (int i = 0; i < 3; ++i) store->SetInt("during" + std::to_string(i) + std::string(2000, 'k'), i + 10);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  signal(SIGXFSZ, oldHandler);
+  const auto failedLines = lines.size();
+  store->SetInt("after", 3);
+  engine::log::RemoveListener(listener);
+
+  ASSERT_EQ(failedLines, 1u);
+  EXPECT_EQ(lines[0].first, engine::log::Level::Warning);
+  EXPECT_NE(lines[0].second.find("could not save progress"), std::string::npos) << lines[0].second;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(store->GetInt("during" + std::to_string(i) + std::string(2000, 'k')), i + 10);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].first, engine::log::Level::Info);
+  EXPECT_NE(lines[1].second.find("works again"), std::string::npos) << lines[1].second;
+  store.reset();
+  auto reopened = SqliteStore::Open(Dir());
+  EXPECT_EQ(reopened->GetInt("before"), 1);
+  EXPECT_EQ(reopened->GetInt("after"), 3);
 }
 
 }  // namespace
