@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/GameSession.h"
+#include "app/ReadingFormat.h"
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/Engine.h"
@@ -22,26 +23,11 @@ game::GameManager& Mission() {
   return *game::GameManager::instance;
 }
 
-std::string Fixed(double value, int decimals) {
-  if (std::abs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0.0;  // no "-0.00"
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
-
-std::string Triple(const engine::Vec3& v, int decimals) {
-  return Fixed(v.x, decimals) + " " + Fixed(v.y, decimals) + " " + Fixed(v.z, decimals);
-}
-
 std::string CarReading(const std::string& field) {
   auto& mission = Mission();
   if (!mission.ActiveCar) throw ScriptError("the mission has no active car");
   const std::string position = Triple(mission.PlayerCarPosition(), 2);
-  engine::Vec3 angles = mission.PlayerCarEulerAngles();
-  for (int i = 0; i < 3; ++i) {
-    if (angles[i] >= 359.95f) angles[i] -= 360.f;  // 359.97 reads as 0.0, not 360.0
-  }
-  const std::string euler = Triple(angles, 1);
+  const std::string euler = Euler(mission.PlayerCarEulerAngles());
   const std::string speed = Fixed(mission.PlayerCarSpeed(), 2);
   const std::string allowance = Fixed(mission.PlayerDamageAllowance(), 1);
   if (field.empty()) return "position " + position + " euler " + euler + " speed " + speed + " allowance " + allowance;
@@ -53,11 +39,13 @@ std::string CarReading(const std::string& field) {
   if (field == "euler") return euler;
   if (field == "speed") return speed;
   if (field == "allowance") return allowance;
-  throw ScriptError("print car: no reading '" + field + "' (x, y, z, position, euler, speed, allowance)");
+  throw ScriptError("print car: no reading '" + field +
+                    "' (x, y, z, position, euler, speed, allowance, velocity, brake-light, parts, part NAME)");
 }
 
 const char* StateName(game::MissionState state) {
   switch (state) {
+    case game::MissionState::Loading: return "loading";
     case game::MissionState::LaidOut: return "laid-out";
     case game::MissionState::Playing: return "playing";
     case game::MissionState::Finished: return "finished";
@@ -98,6 +86,7 @@ void AddGameCommands(ScriptRunner& runner) {
     runner.AdvanceFrames(1);
   });
   runner.AddReader("car", [](const Args& a) {
+    if (!a.empty() && IsCarDetail(a[0])) return CarDetailReading(a);
     if (a.size() > 1) throw ScriptError("usage: print car [FIELD]");
     return CarReading(a.empty() ? std::string() : a[0]);
   });

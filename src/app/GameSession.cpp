@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/ConsentSettingsFile.h"
 #include "app/SettingsFile.h"
 
 #include "engine/audio/AudioBackend.h"
@@ -54,6 +55,9 @@ void GameSession::ProvideServices() {
                                      .accept = game::RemoteConfigAcceptance::Accepts},
       *http_,
       engine_->mainThread));
+  platform::ConsentSettings consent = ConsentSettingsFromFile(options_.settingsFile);
+  consent.answerFile = dataDir / "consent.txt";
+  engine_->services.Own<platform::ConsentSdk>(std::make_unique<platform::SimulatedConsentSdk>(consent, engine_->mainThread));
   platform::ProvideAnalyticsServices(engine_->services, engine_->serviceClock, {.dataDir = dataDir,
                                                          .settingsFile = options_.settingsFile,
                                                          .collectorUrl = options_.analyticsUrl});

@@ -1,6 +1,7 @@
 #pragma once
 // The groups of scripted commands each subsystem contributes to the runner.
 #include <string>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -28,6 +29,14 @@ void AddGameCommands(ScriptRunner& runner);
 void AddConfigCommands(ScriptRunner& runner);
 /// events: the analytics events recorded lately, in their wire shapes; print analytics.
 void AddAnalyticsCommands(ScriptRunner& runner);
+/// QA readings: camera, rival, object NAME, debris; reload that reads the store again.
+void AddQaCommands(ScriptRunner& runner);
+/// `car velocity`, `car brake-light`, `car parts`, `car part NAME`: the fields of the car
+/// reading that look past its pose.
+bool IsCarDetail(const std::string& field);
+std::string CarDetailReading(const std::vector<std::string>& args);
+/// placement OPERATION, adbreak start|stop, consent accept|reject|choose ..., print consent.
+void AddPlacementCommands(ScriptRunner& runner);
 /// print frame [FIELD]: draw calls, triangles, bodies, bodies awake, pairs, step time.
 void AddFrameCommands(ScriptRunner& runner);
 /// Everything the game and its widgets add; registers the groups above too.

@@ -72,6 +72,8 @@ void AddAllCommands(ScriptRunner& runner) {
   AddWidgetCommands(runner);
   AddGameCommands(runner);
   AddConfigCommands(runner);
+  AddQaCommands(runner);
+  AddPlacementCommands(runner);
   AddFrameCommands(runner);
 }
 

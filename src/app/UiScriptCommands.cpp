@@ -6,6 +6,7 @@
 
 #include "app/GameSession.h"
 #include "app/ScriptCommands.h"
+#include "app/ReadingFormat.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -63,8 +64,6 @@ Widget& WidgetOn(engine::SceneObject& object, const char* kind) {
   if (!widget) throw ScriptError("'" + object.Name() + "' has no " + kind);
   return *widget;
 }
-
-std::string Bool(bool value) { return value ? "true" : "false"; }
 
 }  // namespace
 

@@ -146,6 +146,24 @@ TEST_F(CommandLineTest, NotesGoToStandardErrorOnlyWhenVerbose) {
   EXPECT_NE(verbose.err.find("content from "), std::string::npos) << verbose.err;
 }
 
+TEST_F(CommandLineTest, TheScriptingGuideListsTheStoreKeysAndObjectsTheGamePrints) {
+  const Outcome listing = Run("--list-objects --data-dir '" + (dir_ / "data").string() + "'");
+  ASSERT_EQ(listing.status, 0) << listing.err;
+  for (const char* expected : {"| `MissionNoToShow` |", "plus one", "| `levelNoTxt` | text |", "| `figure` | end-field figure |",
+                               "| `glassShards` | debris |", "| `bonnet` | car part |"}) {
+    EXPECT_NE(listing.out.find(expected), std::string::npos) << expected << " missing from:\n" << listing.out;
+  }
+  std::ifstream in("docs/scripting.md");
+  ASSERT_TRUE(in) << "run from the source folder";
+  const std::string guide{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string begin = "<!-- pedalrush --list-objects: begin -->\n";
+  const auto from = guide.find(begin);
+  const auto to = guide.find("<!-- pedalrush --list-objects: end -->");
+  ASSERT_TRUE(from != std::string::npos && to != std::string::npos) << "docs/scripting.md lost its markers";
+  EXPECT_EQ(guide.substr(from + begin.size(), to - from - begin.size()), listing.out)
+      << "docs/scripting.md is stale: run scripts/update-scripting-doc";
+}
+
 TEST_F(CommandLineTest, AnInstalledGameAndABuildTreeFindTheirContentFromAnyWorkingFolder) {
   const char* buildDir = std::getenv("PEDALRUSH_BUILD_DIR");
   if (!buildDir) GTEST_SKIP() << "PEDALRUSH_BUILD_DIR is not set";

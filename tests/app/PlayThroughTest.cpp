@@ -84,8 +84,8 @@ TEST_F(PlayThroughTest, StartingAMissionReportsTheLevelStartToAllThreeBackEnds) 
   std::ostringstream out, err;
   app::ScriptRunner runner(session, out, err);
   app::AddAllCommands(runner);
-  // The main SDK takes events once its dependency check has answered, in real time, a
-  // moment after start; the mission laid out after that reports to all three.
+  // The main SDK takes events once its dependency check has answered, a moment of game
+  // time after start; the mission laid out after that reports to all three.
   std::istringstream script(
       "until scene == \"GamePlay laid-out\" within 10\nwait 0.1\nuntil analytics == ready within 3600\nevents\nprint scene\nreload\nwait 0.1\nevents\n");
   ASSERT_EQ(runner.Run(script), 0) << err.str();

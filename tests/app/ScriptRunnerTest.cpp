@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 
+#include "ScriptRunFixture.h"
 #include "app/GameSession.h"
 #include "app/ScriptCommands.h"
 
@@ -18,40 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ScriptRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-class ScriptRunnerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dataDir_ = fs::temp_directory_path() / ("pedalrush-script-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dataDir_);
-    options_.headless = true;
-    options_.dataDir = dataDir_.string();
-  }
-  void TearDown() override { fs::remove_all(dataDir_); }
-
-  ScriptRun Run(const std::string& script) {
-    app::GameSession session(options_);
-    session.Boot();
-    std::ostringstream out, err;
-    app::ScriptRunner runner(session, out, err);
-    app::AddAllCommands(runner);
-    std::istringstream in(script);
-    ScriptRun run;
-    run.status = runner.Run(in);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-  }
-
-  fs::path dataDir_;
-  app::AppOptions options_;
-};
+class ScriptRunnerTest : public app_test::ScriptRunFixture {};
 
 TEST_F(ScriptRunnerTest, StoreWritesReadBackAndSurviveTheRun) {
   const auto first = Run("# a comment line\n\nprint store Cash\nset store Cash 250  # trailing comment\nprint store Cash\n");

@@ -80,6 +80,8 @@ class Behaviour : public EngineObject {
   static constexpr std::uint8_t kFrameTick = 2;
   static constexpr std::uint8_t kLateTick = 4;
   bool WantsTick(std::uint8_t tick) const { return started_ && activeAndEnabled_ && (tickMask_ & tick); }
+  /// Whether Start has run.
+  bool HasStarted() const { return started_; }
 
  private:
   friend class SceneObject;

@@ -8,6 +8,7 @@
 #include "game/ads/GoogleAdMobController.h"
 #include "game/ads/InterstitialAdHandler.h"
 #include "game/ads/RemoteValues.h"
+#include "game/ads/consent/MediationConsent.h"
 #include "platform/analytics/MainAnalyticsSdk.h"
 #include "platform/attribution/AttributionSdk.h"
 #include "platform/store/PersistentStore.h"
@@ -59,7 +60,8 @@ void MaxMediationController::Start() {
 
 void MaxMediationController::OnSdkInitialized() {
   PrintStatus("MAX SDK Initialized");
-  sdk_->SetHasUserConsent(true);
+  // The player's own answer where one was needed, not a blanket yes.
+  sdk_->SetHasUserConsent(MediationConsentAtStart(engine()));
   Invoke("CallMaxAfterDelay", kViewsAfterInit);
 }
 

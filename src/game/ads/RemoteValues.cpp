@@ -50,6 +50,7 @@ void RefreshRamCheck(float totalNeeded, float freeNeeded) {
 
 void RemoteValues::Awake() {
   if (!Instance) Instance = this;
+  RegisterAdCalls();
   FetchRemoteConfiguration();
   engine().DontDestroyOnLoad(gameObject);
 }
@@ -192,11 +193,14 @@ void RemoteValues::AdvanceTimers(float seconds) {
   }
 }
 
-bool RemoteValues::AppOpenFromBackGroundStatus() {
-  if (!LoadRemoteValues.AppOpen.OnPause_AppOpen.AdStatus) return false;
-  AppMatricaEvents::Log_AppMatrica_Ad_Event(AppMatricaEvents::AdFormat::AppOpen, "AppOpen_FromBackGround");
-  return true;
+bool RemoteValues::RamGatePasses() const {
+  auto* check = DeviceRamCheck::Instance;
+  if (!check) return false;
+  check->Native_RAM_Check();
+  return check->Ram_Ok;
 }
+
+bool RemoteValues::LastRamOk() const { return DeviceRamCheck::Instance && DeviceRamCheck::Instance->Ram_Ok; }
 
 void RemoteValues::RateUs(int Current_Level_Num) {
   const auto& panel = LoadRemoteValues.RateUs_Panel;

@@ -56,6 +56,16 @@ void FirebaseHandler::SendFirebaseConsentDetail(std::string_view ad_Personalizat
   if (sdk_) sdk_->SetConsent(consentdata);
 }
 
+void FirebaseHandler::SendFirebaseConsentDetail(bool storage, bool adPersonalization, bool adUserData) {
+  auto status = [](bool granted) { return granted ? platform::ConsentStatus::Granted : platform::ConsentStatus::Denied; };
+  consentdata[platform::ConsentType::AnalyticsStorage] = status(storage);
+  consentdata[platform::ConsentType::AdStorage] = status(storage);
+  consentdata[platform::ConsentType::AdUserData] = status(adUserData);
+  consentdata[platform::ConsentType::AdPersonalization] = status(adPersonalization);
+  _consentStatus = status(adPersonalization);
+  if (sdk_) sdk_->SetConsent(consentdata);
+}
+
 void FirebaseHandler::LogFirebaseEvent() {
   if (sdk_) sdk_->LogEvent(platform::kLoginEventName);
 }

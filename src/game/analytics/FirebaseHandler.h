@@ -39,6 +39,9 @@ class FirebaseHandler : public engine::Behaviour {
   /// "1" grants all four consent types, any other character denies them; passed to the
   /// SDK at once, ready or not.
   void SendFirebaseConsentDetail(std::string_view ad_Personalization);
+  /// The player's own answer: analytics and ad storage follow `storage`, the two ad
+  /// types their own switches; passed to the SDK at once, ready or not.
+  void SendFirebaseConsentDetail(bool storage, bool adPersonalization, bool adUserData);
   /// Logs the SDK's predefined login event, ready or not.
   void LogFirebaseEvent();
   /// Once ready, logs "progress" with "percent" = 0.4; `num` is not used.

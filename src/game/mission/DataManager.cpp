@@ -1,27 +1,16 @@
 #include "game/mission/DataManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/mission/StoreKeys.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/PersistentStore.h"
 
 namespace game {
 
-namespace {
-constexpr const char* kCash = "Cash";
-constexpr const char* kFirstTime = "FirstTimeInGame";
-constexpr const char* kSelectedCar = "SelectedCar";
-constexpr const char* kVehicleCounter = "vehicleCounter";
-constexpr const char* kModeNo = "ModeNo";
-constexpr const char* kLevelNo = "CurrentLevelNo";
-constexpr const char* kMissionToShow = "MissionNoToShow";
-constexpr const char* kSounds = "Sounds";
-constexpr const char* kVibrations = "Vibrations";
-constexpr const char* kCarPrefix = "Car";
-constexpr const char* kEnginePrefix = "EngineCarNo";
-constexpr const char* kHandlingPrefix = "HandlingCarNo";
-constexpr const char* kBrakePrefix = "BrakeCarNo";
-}  // namespace
+using namespace StoreKeys;
 
 DataManager* DataManager::instance = nullptr;
 
@@ -83,6 +72,12 @@ void DataManager::Start() {
   _sounds = store.GetInt(kSounds);
   _vibrations = store.GetInt(kVibrations);
   RepairOutOfRange();
+}
+
+void DataManager::ReadStore() {
+  // Loading only ever unlocks; a store that locks a car again must show it locked.
+  std::fill(unlockedCars.begin(), unlockedCars.end(), false);
+  Start();
 }
 
 // An edited or damaged store can hold counters no screen ever writes. Left alone, a car

@@ -80,6 +80,11 @@ class DataManager : public engine::Behaviour {
   void GetHandlingUpgrades();
   void GetBrakeUpgrades();
 
+  /// Forgets the stored values held in memory and reads them all again, as at start (a
+  /// scripted run seeds the store, then reloads); the values that live only while the app
+  /// runs are kept.
+  void ReadStore();
+
   /// While the returned batch lives, the setters' writes reach the disk together or not at
   /// all (each setter still means what it says).
   [[nodiscard]] platform::StoreBatch WriteTogether();

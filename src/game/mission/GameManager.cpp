@@ -83,9 +83,11 @@ void GameManager::Start() {
   UpdateCash();
   CheckSettingForSounds(_dataManager->_sounds);
   if (VehicleInput) VehicleInput->manager = this;
-  // TODO(integrator): ask RemoteValues::instance (when set) for Show_GamePlay_Banner_Ad().
-  // The count before this mission: the first mission reports 0.
-  if (RemoteValues::instance) RemoteValues::instance->LogLevelStart(_dataManager->missionNoToShow);
+  if (RemoteValues::instance) {
+    RemoteValues::instance->Show_GamePlay_Banner_Ad();
+    // The count before this mission: the first mission reports 0.
+    RemoteValues::instance->LogLevelStart(_dataManager->missionNoToShow);
+  }
 }
 
 void GameManager::LayOutHud() {
@@ -256,6 +258,7 @@ void GameManager::PlaySoundClip(const engine::AudioClipPtr& _Clip, float volume)
 }
 
 MissionState GameManager::State() const {
+  if (!HasStarted()) return MissionState::Loading;
   if (isFinishGame) return MissionState::Finished;
   return isGameStart ? MissionState::Playing : MissionState::LaidOut;
 }

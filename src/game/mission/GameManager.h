@@ -30,8 +30,9 @@ class VehicleStandardInput;
 class CameraFollower;
 class Setting;
 
-/// Where a mission stands, for the scripted runner and the bot.
-enum class MissionState { LaidOut, Playing, Finished };
+/// Where a mission stands, for the scripted runner and the bot. Loading: the scene is
+/// built but the mission not laid out yet (no car, the caption not written).
+enum class MissionState { Loading, LaidOut, Playing, Finished };
 
 class GameManager : public engine::Behaviour {
  public:

@@ -1,14 +1,10 @@
 #include "game/mission/RemoteValuesResultServices.h"
 
-#include "engine/core/Log.h"
+#include <utility>
+
 #include "game/ads/RemoteValues.h"
 
 namespace game {
-
-// The banner, interstitial and rewarded placements are not on RemoteValues yet. Until
-// they are, a banner or interstitial request shows nothing and a rewarded request shows
-// no video, so its reward never runs: nothing is paid, unlocked or skipped that the
-// player has not earned.
 
 bool RemoteValuesResultServices::InternetReachable() {
   // The desktop build has no reachability reading of its own; the placements decide
@@ -16,22 +12,31 @@ bool RemoteValuesResultServices::InternetReachable() {
   return true;
 }
 
-void RemoteValuesResultServices::Hide_All_Banner_Ad() {}
+// Without RemoteValues (a scene started without the splash) there are no ads: a rewarded
+// request shows nothing and its reward never runs.
 
-void RemoteValuesResultServices::Show_GameComplete_Banner_Ad() {}
-
-void RemoteValuesResultServices::GameOverStart_Interstitial_Ad() {}
-
-void RemoteValuesResultServices::MissionComplete2xReward_Rewarded_Ad(Reward) {
-  engine::log::Info("no rewarded video to show for the double reward");
+void RemoteValuesResultServices::Hide_All_Banner_Ad() {
+  if (RemoteValues::Instance) RemoteValues::Instance->Hide_All_Banner_Ad();
 }
 
-void RemoteValuesResultServices::SkipMissionGameFailed_Rewarded_Ad(Reward) {
-  engine::log::Info("no rewarded video to show for skipping the mission");
+void RemoteValuesResultServices::Show_GameComplete_Banner_Ad() {
+  if (RemoteValues::Instance) RemoteValues::Instance->Show_GameComplete_Banner_Ad();
 }
 
-void RemoteValuesResultServices::UnlockTrialCar_Rewarded_Ad(Reward) {
-  engine::log::Info("no rewarded video to show for the earned car");
+void RemoteValuesResultServices::GameOverStart_Interstitial_Ad() {
+  if (RemoteValues::Instance) RemoteValues::Instance->GameOverStart_Interstitial_Ad();
+}
+
+void RemoteValuesResultServices::MissionComplete2xReward_Rewarded_Ad(Reward reward) {
+  if (RemoteValues::Instance) RemoteValues::Instance->MissionComplete2xReward_Rewarded_Ad(std::move(reward));
+}
+
+void RemoteValuesResultServices::SkipMissionGameFailed_Rewarded_Ad(Reward reward) {
+  if (RemoteValues::Instance) RemoteValues::Instance->SkipMissionGameFailed_Rewarded_Ad(std::move(reward));
+}
+
+void RemoteValuesResultServices::UnlockTrialCar_Rewarded_Ad(Reward reward) {
+  if (RemoteValues::Instance) RemoteValues::Instance->UnlockTrialCar_Rewarded_Ad(std::move(reward));
 }
 
 void RemoteValuesResultServices::RateUs(int level) {

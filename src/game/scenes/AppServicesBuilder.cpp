@@ -6,9 +6,12 @@
 #include "game/ads/GoogleAdMobController.h"
 #include "game/ads/MaxMediationController.h"
 #include "game/ads/RemoteValues.h"
+#include "game/ads/consent/AdjustHandler.h"
+#include "game/ads/consent/GDPRWork.h"
 #include "game/analytics/AppMatricaActivator.h"
 #include "game/analytics/FirebaseHandler.h"
 #include "game/analytics/GAEvents.h"
+#include "game/scenes/AdPanelsBuilder.h"
 
 namespace game {
 
@@ -32,6 +35,17 @@ void BuildAppServices(engine::Engine& engine) {
   auto& remote = engine.CreateObject("RemoteValues", &root.transform).AddComponent<RemoteValues>();
   remote.AdmobManager = &admob;
   remote.MAXManager = &max;
+  // Videos the built-in document has no record for, though the game has their buttons:
+  // the bomb and the upgrades (directly controlled) and the garage's car unlock. A served
+  // document can still switch them off.
+  auto& rewarded = remote.LoadRemoteValues.Rewarded;
+  rewarded.DirectControlled_Rewarded = {.AdStatus = true, .AdType = "MAX"};
+  rewarded.UnlockVehicle_Rewarded = {.AdStatus = true, .AdType = "MAX"};
+
+  engine::SceneObject& consent = engine.CreateObject("Consent", &root.transform);
+  consent.AddComponent<AdjustHandler>();
+  consent.AddComponent<GDPRWork>();
+  AdPanelsBuilder::Build(engine);
 }
 
 }  // namespace game

@@ -1,0 +1,44 @@
+#include "app/ConsentSettingsFile.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace app {
+namespace {
+
+void ReadText(const nlohmann::json& section, const char* key, std::string& into) {
+  const auto value = section.find(key);
+  if (value == section.end()) return;
+  if (!value->is_string()) {
+    engine::log::Warning(std::string("settings: consent.") + key + " must be a text; ignored");
+    return;
+  }
+  into = value->get<std::string>();
+}
+
+}  // namespace
+
+platform::ConsentSettings ConsentSettingsFromFile(const std::string& settingsFile) {
+  // Without settings the desktop build is a player outside the regions that need a form.
+  platform::ConsentSettings settings{.region = "other"};
+  if (settingsFile.empty()) return settings;
+  std::ifstream in(settingsFile);
+  const auto json = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+  if (!in || json.is_discarded() || !json.is_object()) return settings;  // the remote-config reader says why
+  const auto section = json.find("consent");
+  if (section == json.end()) return settings;
+  if (!section->is_object()) {
+    engine::log::Warning("settings: consent must be an object; ignored");
+    return settings;
+  }
+  ReadText(*section, "region", settings.region);
+  ReadText(*section, "updateError", settings.updateError);
+  ReadText(*section, "loadError", settings.loadError);
+  ReadText(*section, "showError", settings.showError);
+  return settings;
+}
+
+}  // namespace app
