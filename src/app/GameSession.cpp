@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
+#include "game/menus/RemoteValuesMenuAds.h"
 #include "game/mission/AdapterBombVideo.h"
 #include "game/ads/RemoteConfigAcceptance.h"
 #include "game/scenes/GameScenes.h"
@@ -68,6 +69,7 @@ void GameSession::ProvideServices() {
   // run replays its ads exactly.
   platform::ProvideAdServices(*engine_, options_.seed, options_.settingsFile);
   engine_->services.Own<game::BombVideoServices>(std::make_unique<game::AdapterBombVideo>());
+  engine_->services.Own<game::MenuAdServices>(std::make_unique<game::RemoteValuesMenuAds>());
 }
 
 void GameSession::RegisterScenes() {
