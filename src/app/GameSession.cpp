@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/ConsentSettingsFile.h"
+#include "app/DeviceChecks.h"
 #include "app/SettingsFile.h"
 
 #include "engine/audio/AudioBackend.h"
@@ -50,6 +51,7 @@ void GameSession::ProvideServices() {
   engine_->services.Own(std::make_unique<platform::OpenUrl>(false));
   engine_->services.Provide<platform::HttpClient>(http_.get());
   engine_->services.Own<platform::MemoryInfo>(std::make_unique<platform::ProcMemoryInfo>());
+  ProvideDeviceChecks(*engine_, *http_, options_);
   // No --config-url: the client delivers the cached answer, or none, and the game runs on
   // its built-in placement document.
   engine_->services.Own<platform::RemoteConfigClient>(std::make_unique<platform::HttpRemoteConfigClient>(
