@@ -73,6 +73,10 @@ int main(int argc, char** argv) {
     if (!options.configCheckFile.empty()) return app::RunConfigCheck(options);
     if (options.analyticsCommand) return app::RunAnalyticsReport(options);
     if (!options.headless && !HasDisplay()) {
+      if (!options.screenshot.empty()) {
+        std::cerr << "pedalrush: --screenshot: needs a window, and no display was found (DISPLAY is not set)\n";
+        return app::kUsageExitStatus;
+      }
       engine::log::Info("no display found: running headless");
       options.headless = true;
     }

@@ -93,6 +93,7 @@ TEST_F(CommandLineTest, EveryBadArgumentGetsOneLineNamingOptionValueAndWhatIsAll
       {"--headless --data-dir '" + file + "/sub'", "--data-dir: '" + file + "/sub'", "Not a directory"},
       {"analytics --data-dir '" + file + "'", "--data-dir: '" + file + "'", "a folder"},
       {"--headless --screenshot shot.png", "--screenshot", "--headless"},
+      {"--screenshot shot.png", "--screenshot", "no display"},
       {"--headless --script '" + (dir_ / "missing.txt").string() + "'", "missing.txt'", "No such file or directory"},
       {"--headless --script '" + dir_.string() + "'", "--script", "folder"},
       {"config", "config", "check FILE"},
@@ -101,7 +102,8 @@ TEST_F(CommandLineTest, EveryBadArgumentGetsOneLineNamingOptionValueAndWhatIsAll
   };
   for (const auto& c : cases) {
     // A run that started anyway would keep its progress under XDG_DATA_HOME.
-    const Outcome outcome = Run(c.arguments, "env XDG_DATA_HOME='" + (dir_ / "xdg").string() + "'");
+    const Outcome outcome =
+        Run(c.arguments, "env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME='" + (dir_ / "xdg").string() + "'");
     SCOPED_TRACE(c.arguments);
     EXPECT_EQ(outcome.status, 2);
     EXPECT_EQ(Lines(outcome.err), 1) << outcome.err;
