@@ -96,6 +96,8 @@ TEST_F(CommandLineTest, EveryBadArgumentGetsOneLineNamingOptionValueAndWhatIsAll
       {"--screenshot shot.png", "--screenshot", "no display"},
       {"--headless --script '" + (dir_ / "missing.txt").string() + "'", "missing.txt'", "No such file or directory"},
       {"--headless --script '" + dir_.string() + "'", "--script", "folder"},
+      {"--headless --settings '" + (dir_ / "nothing.json").string() + "'", "--settings: cannot open", "No such file"},
+      {"config check '" + (dir_ / "nothing.json").string() + "'", "config check: cannot open", "No such file"},
       {"config", "config", "check FILE"},
       {"config check", "config check", "FILE"},
       {"analytics --backend nobody", "'nobody'", "firebase, appmatrica or ga"},
