@@ -169,10 +169,11 @@ TEST_F(CommandLineTest, TheScriptingGuideListsTheStoreKeysAndObjectsTheGamePrint
 }
 
 TEST_F(CommandLineTest, AnInstalledGameAndABuildTreeFindTheirContentFromAnyWorkingFolder) {
-  const char* buildDir = std::getenv("PEDALRUSH_BUILD_DIR");
-  if (!buildDir) GTEST_SKIP() << "PEDALRUSH_BUILD_DIR is not set";
+  // The binary sits at BUILD/src/app/pedalrush.
+  const fs::path buildDir = fs::path(binary_).parent_path().parent_path().parent_path();
+  ASSERT_TRUE(fs::exists(buildDir / "CMakeCache.txt")) << buildDir;
   const fs::path prefix = dir_ / "prefix";
-  ASSERT_EQ(std::system(("cmake --install '" + std::string(buildDir) + "' --prefix '" + prefix.string() +
+  ASSERT_EQ(std::system(("cmake --install '" + buildDir.string() + "' --prefix '" + prefix.string() +
                          "' > /dev/null")
                             .c_str()),
             0);
