@@ -19,7 +19,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ScriptRunnerTest : public app_test::ScriptRunFixture {};
+class ScriptRunnerTest : public app_test::ScriptRunFixture {
+ protected:
+  /// A booted session and its runner, for tests that look at the session itself.
+  struct LiveRun {
+    explicit LiveRun(const app::AppOptions& options) : session(options), runner(session, out, err) {
+      session.Boot();
+      app::AddAllCommands(runner);
+    }
+    int Run(const std::string& script) {
+      std::istringstream in(script);
+      return runner.Run(in);
+    }
+    long Frame() { return session.Engine().time.frameCount; }
+    app::GameSession session;
+    std::ostringstream out, err;
+    app::ScriptRunner runner;
+  };
+};
 
 TEST_F(ScriptRunnerTest, StoreWritesReadBackAndSurviveTheRun) {
   const auto first = Run("# a comment line\n\nprint store Cash\nset store Cash 250  # trailing comment\nprint store Cash\n");
@@ -32,15 +49,10 @@ TEST_F(ScriptRunnerTest, StoreWritesReadBackAndSurviveTheRun) {
 
 TEST_F(ScriptRunnerTest, WaitAdvancesWholeFramesOfTheFixedDuration) {
   options_.frameDt = 0.02;
-  app::GameSession session(options_);
-  session.Boot();
-  std::ostringstream out, err;
-  app::ScriptRunner runner(session, out, err);
-  app::AddAllCommands(runner);
-  const long before = session.Engine().time.frameCount;
-  std::istringstream in("wait 1\nframes 10\nwait 0.03\n");
-  ASSERT_EQ(runner.Run(in), 0) << err.str();
-  EXPECT_EQ(session.Engine().time.frameCount - before, 50 + 10 + 2) << "0.03 s rounds to two frames";
+  LiveRun live(options_);
+  const long before = live.Frame();
+  ASSERT_EQ(live.Run("wait 1\nframes 10\nwait 0.03\n"), 0) << live.err.str();
+  EXPECT_EQ(live.Frame() - before, 50 + 10 + 2) << "0.03 s rounds to two frames";
 }
 
 TEST_F(ScriptRunnerTest, UntilPlaysOnUntilTheReadingHoldsOrTheTimeIsUp) {
@@ -50,6 +62,16 @@ TEST_F(ScriptRunnerTest, UntilPlaysOnUntilTheReadingHoldsOrTheTimeIsUp) {
   const auto late = Run("until store Cash >= 10 within 0.05\nprint store Cash\n");
   EXPECT_EQ(late.status, 1);
   EXPECT_EQ(late.err, "script:1: waited 0.05 s for store Cash >= 10, found 5\n");
+}
+
+TEST_F(ScriptRunnerTest, UntilStopsOnTheFrameTheReadingFirstHolds) {
+  LiveRun live(options_);
+  const long start = live.Frame();
+  live.runner.AddReader("played", [&live, start](const app::ScriptRunner::Args&) {
+    return std::to_string(live.Frame() - start);
+  });
+  ASSERT_EQ(live.Run("until played >= 7 within 1\n"), 0) << live.err.str();
+  EXPECT_EQ(live.Frame() - start, 7);
 }
 
 TEST_F(ScriptRunnerTest, QuitStopsBeforeTheRemainingLines) {

@@ -5,8 +5,15 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -32,6 +39,46 @@ TEST(SettingsFile, TheRemoteConfigUrlIsReadOrLeftEmpty) {
   std::filesystem::remove(path);
   EXPECT_EQ(app::RemoteConfigUrlFromSettings(path.string()), "") << "missing file";
   EXPECT_EQ(app::RemoteConfigUrlFromSettings(""), "") << "no settings file";
+}
+
+// The game names the URL it fetched from in its log line; neither URL is loopback, so
+// each fetch fails at once without leaving the machine.
+std::string FetchedFrom(const std::string& settingsUrl, const std::string& commandLineUrl) {
+  const auto dir = std::filesystem::temp_directory_path() / ("pedalrush-url-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "settings.json") << R"({"remoteConfig": {"url": ")" + settingsUrl + R"("}})";
+  std::mutex mutex;
+  std::string fetchLine;
+  const int listener = engine::log::AddListener([&](engine::log::Level, std::string_view line) {
+    std::lock_guard lock(mutex);
+    if (line.find("fetch from") != std::string_view::npos) fetchLine = line;
+  });
+  {
+    app::AppOptions options;
+    options.headless = true;
+    options.dataDir = (dir / "data").string();
+    options.settingsFile = (dir / "settings.json").string();
+    options.configUrl = commandLineUrl;
+    app::GameSession session(options);
+    session.Boot();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (bool seen = false; !seen && std::chrono::steady_clock::now() < giveUp;) {
+      session.StepFrame();
+      std::lock_guard lock(mutex);
+      seen = !fetchLine.empty();
+    }
+  }
+  engine::log::RemoveListener(listener);
+  std::filesystem::remove_all(dir);
+  return fetchLine;
+}
+
+TEST(SettingsFile, TheCommandLineUrlWinsOverTheSettingsFilesAndTheFileServesWithoutOne) {
+  const std::string both = FetchedFrom("http://settings.example.com/config", "http://cli.example.com/config");
+  EXPECT_NE(both.find("cli.example.com"), std::string::npos) << both;
+  EXPECT_EQ(both.find("settings.example.com"), std::string::npos) << both;
+  const std::string fileOnly = FetchedFrom("http://settings.example.com/config", "");
+  EXPECT_NE(fileOnly.find("settings.example.com"), std::string::npos) << fileOnly;
 }
 
 }  // namespace

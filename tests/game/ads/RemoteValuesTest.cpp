@@ -389,7 +389,12 @@ TEST_F(RemoteValuesTest, CompletionAfterTheOwnerIsGoneIsIgnored) {
   engine.Destroy(values.gameObject);
   Frames(1);
   EXPECT_EQ(RemoteValues::Instance, nullptr);
-  client.Serve(R"({"Banner":{}})");  // must not reach the destroyed behaviour
+  // The memory check lives on; an apply reaching the destroyed behaviour would set it.
+  const float before = ramCheck->deviceMemNeeded;
+  client.Serve(R"({"Other_Varibles":{"Min_Total_RAM":1234}})");
+  client.ServeNothing(ConfigOrigin::Default);
+  EXPECT_EQ(ramCheck->deviceMemNeeded, before) << "a completion reached the destroyed RemoteValues";
+  EXPECT_TRUE(warnings.empty());
 }
 
 }  // namespace

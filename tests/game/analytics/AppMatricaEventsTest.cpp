@@ -92,6 +92,16 @@ TEST(AppMatricaEventsUnbound, WithoutAReportSdkEveryCallIsDropped) {
   ASSERT_EQ(game::AppMatrica::Bound(), nullptr);
   AppMatricaEvents::Log_Design_Event({"Design", "Open_First"});
   AppMatricaEvents::Log_AppMatrica_Ad_Event(AppMatricaEvents::AdFormat::AppOpen, "x");
+  // Dropped, not held back: an SDK bound afterwards hears only of what came after it.
+  platform::MemoryAnalyticsSink sink;
+  platform::SimulatedReportAnalytics sdk{sink};
+  game::AppMatrica::Bind(&sdk);
+  AppMatricaEvents::Log_Design_Event({"Design", "After"});
+  game::AppMatrica::Bind(nullptr);
+  const auto records = sink.Records();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].payload, R"({"Design":"After"})");
+  EXPECT_EQ(sdk.BufferSends(), 1);
 }
 
 }  // namespace

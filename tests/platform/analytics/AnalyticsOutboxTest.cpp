@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <atomic>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <thread>
 
 #include "FakeHttpClient.h"
 #include "TempDir.h"
@@ -228,6 +232,58 @@ TEST_F(AnalyticsOutboxTest, WithoutADataFolderTheOutboxStillWorksInMemory) {
   ASSERT_TRUE(outbox.Flush());
   EXPECT_FALSE(outbox.Persistent());
   EXPECT_EQ(outbox.StoredCount(), 1);
+}
+
+// The writer sleeps on an empty queue once the file is open; the first event after that
+// must wake it.
+TEST_F(AnalyticsOutboxTest, AnEventRecordedWhileTheWriterSleepsIsStored) {
+  AnalyticsOutbox outbox(Options());
+  ASSERT_TRUE(outbox.Flush());
+  std::this_thread::sleep_for(50ms);  // let the writer go back to sleep
+  outbox.Record(Event(0));
+  EXPECT_TRUE(outbox.Flush(5s));
+  EXPECT_EQ(Names(Stored()), FirstNames(1));
+}
+
+// While the file cannot grow (a full disk), the events wait in memory, Flush does not claim
+// they are stored, and they all land once writing works again.
+TEST_F(AnalyticsOutboxTest, EventsThatCannotBeStoredYetAreKeptAndStoredOnceWritingWorks) {
+  AnalyticsOutbox outbox(Options());
+  outbox.Record(Event(0));
+  ASSERT_TRUE(outbox.Flush());
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit tight = limit;
+  tight.rlim_cur = 1;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+  for (int i = 1; i < 4; ++i) outbox.Record(Event(i));
+  const bool claimedStored = outbox.Flush(300ms);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(claimedStored);
+  ASSERT_TRUE(outbox.Flush(10s));
+  EXPECT_EQ(Names(Stored()), FirstNames(4));
+}
+
+// The collector's answer may come after the outbox is gone: it must touch nothing of it,
+// and the rows it would have deleted go out again with the next run.
+TEST_F(AnalyticsOutboxTest, AnUploadAnsweredAfterTheOutboxIsGoneIsSentAgainByTheNextRun) {
+  FakeHttpClient late;
+  late.HoldAnswers();
+  {
+    AnalyticsOutbox outbox(Uploading(late));
+    for (int i = 0; i < 3; ++i) outbox.Record(Event(i));
+    ASSERT_TRUE(outbox.Flush());
+    ASSERT_TRUE(late.WaitForRequests(1));
+  }
+  late.ReleaseAnswers();
+  EXPECT_EQ(Names(Stored()), FirstNames(3));
+
+  FakeHttpClient working;
+  AnalyticsOutbox outbox(Uploading(working));
+  ASSERT_TRUE(outbox.WaitUntilUploaded(10s));
+  EXPECT_EQ(AcceptedNames(working), FirstNames(3));
 }
 
 }  // namespace

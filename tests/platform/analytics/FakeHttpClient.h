@@ -1,9 +1,12 @@
 #pragma once
 // A collector stand-in: answers each request from a script of responses (the last one
-// repeats), remembers what it was sent, and lets a test wait for the n-th request.
+// repeats), remembers what it was sent, and lets a test wait for the n-th request. Held,
+// it keeps the answers of Send back until the test releases them, the way a slow network
+// answers after its caller may be gone.
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "platform/net/HttpClient.h"
@@ -18,7 +21,33 @@ class FakeHttpClient final : public platform::HttpClient {
   static platform::HttpResponse Status(long status) { return {.status = status, .body = "", .error = ""}; }
   static platform::HttpResponse Unreachable() { return {.status = 0, .body = "", .error = "connection refused"}; }
 
-  void Send(platform::HttpRequest request, platform::HttpCompletion done) override { done(Answer(std::move(request))); }
+  void Send(platform::HttpRequest request, platform::HttpCompletion done) override {
+    auto response = Answer(std::move(request));
+    {
+      std::lock_guard lock(mutex_);
+      if (holding_) {
+        held_.emplace_back(std::move(response), std::move(done));
+        return;
+      }
+    }
+    done(std::move(response));
+  }
+
+  /// From now on the answers of Send wait for ReleaseAnswers.
+  void HoldAnswers() {
+    std::lock_guard lock(mutex_);
+    holding_ = true;
+  }
+  /// Delivers the held answers on the calling thread, and answers at once again from then on.
+  void ReleaseAnswers() {
+    std::vector<std::pair<platform::HttpResponse, platform::HttpCompletion>> held;
+    {
+      std::lock_guard lock(mutex_);
+      holding_ = false;
+      held.swap(held_);
+    }
+    for (auto& [response, done] : held) done(std::move(response));
+  }
   platform::HttpResponse SendAndWait(platform::HttpRequest request) override { return Answer(std::move(request)); }
 
   /// Replaces the script for the requests still to come.
@@ -58,6 +87,8 @@ class FakeHttpClient final : public platform::HttpClient {
   std::size_t next_ = 0;
   std::vector<platform::HttpRequest> requests_;
   std::vector<std::string> accepted_;
+  bool holding_ = false;
+  std::vector<std::pair<platform::HttpResponse, platform::HttpCompletion>> held_;
 };
 
 }  // namespace analytics_test

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <future>
+#include <memory>
+#include <thread>
 #include <string>
 
 #include "platform/net/TestHttpServer.h"
@@ -121,14 +125,22 @@ TEST_F(CurlHttpClientTest, SendCompletesOnAWorkerThread) {
 }
 
 TEST_F(CurlHttpClientTest, ClientGoingAwayAbortsRequestsInFlight) {
-  bool called = false;
-  {
-    CurlHttpClient shortLived;
-    shortLived.Send(Get("/slow"), [&called](HttpResponse) { called = true; });
-  }
-  // The destructor returned while the server still holds the answer back, and the
-  // completion of the aborted request never ran against a dead owner.
-  EXPECT_FALSE(called);
+  std::atomic<bool> called{false};
+  auto shortLived = std::make_unique<CurlHttpClient>();
+  auto request = Get("/slow");
+  request.totalTimeout = std::chrono::minutes(2);  // only the abort can end it early
+  shortLived->Send(request, [&called](HttpResponse) { called = true; });
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (server.Holding() == 0 && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+  ASSERT_EQ(server.Holding(), 1) << "the request never reached the server";
+  // The server keeps holding the answer back, so the destructor can only return by
+  // aborting the transfer; a destructor that waits for the answer is caught here.
+  auto destroyed = std::async(std::launch::async, [&shortLived] { shortLived.reset(); });
+  const bool returned = destroyed.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  server.Release();
+  destroyed.wait();
+  EXPECT_TRUE(returned) << "the destructor waited for the answer instead of aborting it";
+  EXPECT_FALSE(called) << "the completion of an aborted request ran against its dead owner";
 }
 
 TEST_F(CurlHttpClientTest, RefusedUrlsNeverLeaveTheMachine) {

@@ -170,9 +170,11 @@ TEST_F(HttpRemoteConfigClientTest, SlowServerNeverHoldsUpAFrame) {
     response.set_content(kServed, "application/json");
   });
   Start(ServedUrl());
+  ASSERT_TRUE(RunFramesUntil([this] { return server_.Holding() == 1; }));
+  // The answer is held at the server the whole time these frames run.
   for (int frame = 0; frame < 30; ++frame) engine_.Tick(1.0 / 60.0);
   EXPECT_TRUE(deliveries_.empty());
-  EXPECT_GE(engine_.time.frameCount, 30);
+  EXPECT_EQ(server_.Holding(), 1) << "the frames ran only after the server answered";
   server_.Release();
   ASSERT_TRUE(RunFramesUntil([this] { return !deliveries_.empty(); }));
   EXPECT_EQ(deliveries_[0].origin, ConfigOrigin::Remote);
