@@ -2,28 +2,36 @@
 
 #include <fstream>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
 
 namespace app {
 
-std::string RemoteConfigUrlFromSettings(const std::string& settingsFile) {
-  if (settingsFile.empty()) return {};
+nlohmann::json SettingsSection(const std::string& settingsFile, const std::string& section) {
+  if (settingsFile.empty()) return nullptr;
   std::ifstream in(settingsFile);
   if (!in) {
-    engine::log::Warning("settings: cannot read '" + settingsFile + "'; no remote configuration URL from it");
-    return {};
+    engine::log::Warning("settings: cannot read '" + settingsFile + "'; no " + section + " settings from it");
+    return nullptr;
   }
-  const auto settings = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+  auto settings = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
   if (settings.is_discarded() || !settings.is_object()) {
-    engine::log::Warning("settings: '" + settingsFile + "' is not a JSON object; no remote configuration URL from it");
-    return {};
+    engine::log::Warning("settings: '" + settingsFile + "' is not a JSON object; no " + section + " settings from it");
+    return nullptr;
   }
-  const auto section = settings.find("remoteConfig");
-  if (section == settings.end()) return {};
-  const auto url = section->is_object() ? section->find("url") : section->end();
-  if (!section->is_object() || url == section->end() || !url->is_string()) {
+  const auto found = settings.find(section);
+  if (found == settings.end()) return nullptr;
+  if (!found->is_object()) {
+    engine::log::Warning("settings: " + section + " in '" + settingsFile + "' must be an object; ignored");
+    return nullptr;
+  }
+  return std::move(*found);
+}
+
+std::string RemoteConfigUrlFromSettings(const std::string& settingsFile) {
+  const auto section = SettingsSection(settingsFile, "remoteConfig");
+  if (section.is_null()) return {};
+  const auto url = section.find("url");
+  if (url == section.end() || !url->is_string()) {
     engine::log::Warning("settings: remoteConfig.url in '" + settingsFile + "' must be a text; ignored");
     return {};
   }
