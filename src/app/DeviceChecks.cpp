@@ -3,42 +3,28 @@
 #include <chrono>
 
 #include "app/AppOptions.h"
-#include "app/SettingsFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "platform/settings/SettingsSection.h"
 
 namespace app {
 namespace {
 
 using Json = nlohmann::json;
 
-// Reads `section.key` into `value` when it holds the right kind of value; a wrong kind is
-// named in a log line and the default stays.
-template <class T>
-void Read(const Json& section, const char* sectionName, const char* key, T& value) {
-  const auto found = section.find(key);
-  if (found == section.end()) return;
-  try {
-    value = found->get<T>();
-  } catch (const Json::exception&) {
-    engine::log::Warning(std::string("settings: ") + sectionName + "." + key + " has the wrong type; ignored");
-  }
-}
-
 void ReadMilliseconds(const Json& section, const char* sectionName, const char* key, std::chrono::milliseconds& value) {
   long long ms = value.count();
-  Read(section, sectionName, key, ms);
+  platform::ReadSetting(section, key, ms, sectionName);
   if (ms > 0) value = std::chrono::milliseconds{ms};
   else engine::log::Warning(std::string("settings: ") + sectionName + "." + key + " must be above 0; ignored");
 }
 
 std::optional<platform::ConnectivitySettings> ReadConnectivity(const Json& section) {
-  if (section.is_null()) return std::nullopt;
   platform::ConnectivitySettings settings;
-  Read(section, "connectivity", "url", settings.url);
+  platform::ReadSetting(section, "url", settings.url, "connectivity");
   if (settings.url.empty()) return std::nullopt;
-  Read(section, "connectivity", "expectedStatus", settings.expectedStatus);
-  Read(section, "connectivity", "expectedBody", settings.expectedBody);
+  platform::ReadSetting(section, "expectedStatus", settings.expectedStatus, "connectivity");
+  platform::ReadSetting(section, "expectedBody", settings.expectedBody, "connectivity");
   ReadMilliseconds(section, "connectivity", "timeoutMs", settings.timeout);
   ReadMilliseconds(section, "connectivity", "intervalMs", settings.interval);
   return settings;
@@ -46,11 +32,10 @@ std::optional<platform::ConnectivitySettings> ReadConnectivity(const Json& secti
 
 platform::ReviewSettings ReadReview(const Json& section) {
   platform::ReviewSettings settings;
-  if (section.is_null()) return settings;
-  Read(section, "review", "requestSucceeds", settings.requestSucceeds);
-  Read(section, "review", "launchSucceeds", settings.launchSucceeds);
+  platform::ReadSetting(section, "requestSucceeds", settings.requestSucceeds, "review");
+  platform::ReadSetting(section, "launchSucceeds", settings.launchSucceeds, "review");
   double latencyMs = settings.latencySeconds * 1000.0;
-  Read(section, "review", "latencyMs", latencyMs);
+  platform::ReadSetting(section, "latencyMs", latencyMs, "review");
   if (latencyMs >= 0.0) settings.latencySeconds = latencyMs / 1000.0;
   return settings;
 }
@@ -58,8 +43,10 @@ platform::ReviewSettings ReadReview(const Json& section) {
 }  // namespace
 
 DeviceCheckSettings ReadDeviceCheckSettings(const std::string& settingsFile) {
-  return {.connectivity = ReadConnectivity(SettingsSection(settingsFile, "connectivity")),
-          .review = ReadReview(SettingsSection(settingsFile, "review"))};
+  const auto connectivity = platform::ReadSettingsSection(settingsFile, "connectivity", "no connectivity settings");
+  const auto review = platform::ReadSettingsSection(settingsFile, "review", "the review service uses its defaults");
+  return {.connectivity = connectivity.is_object() ? ReadConnectivity(connectivity) : std::nullopt,
+          .review = review.is_object() ? ReadReview(review) : platform::ReviewSettings{}};
 }
 
 void ProvideDeviceChecks(engine::Engine& engine, platform::HttpClient& http, const AppOptions& options) {
