@@ -38,6 +38,7 @@ int AutoplayBot::Run() {
   const long frameLimit = static_cast<long>(kMissionTimeLimitSeconds / session_.Options().frameDt);
   while (played_ < missions_) {
     session_.StepFrame();
+    if (ads_.Frame()) continue;  // an ad holds the screen: the game is paused behind it
     PlayFrame();
     if (inMission_) framePeaks_.Sample(session_.Engine());
     if (inMission_ && ++missionFrames_ > frameLimit) {
@@ -46,8 +47,10 @@ int AutoplayBot::Run() {
       session_.Engine().scenes.LoadScene("GamePlay");
     }
   }
-  out_ << "played " << played_ << " won " << won_ << " lost " << lost_ << " cash " << Cash() << "\n";
+  out_ << "played " << played_ << " won " << won_ << " lost " << lost_ << " cash " << Cash() << shopper_.Summary()
+       << "\n";
   out_ << framePeaks_.Summary() << "\n";
+  out_ << ads_.Summary() << "\n";
   return 0;
 }
 
@@ -80,7 +83,7 @@ void AutoplayBot::BombARivalAhead(game::GameManager& mission) {
   // down after a throw until the rival comes back, so asking every frame is harmless.
   if (mission.State() != game::MissionState::Playing || !mission.activeRivalCar || !mission.ActiveCar) return;
   const float lead = mission.activeRivalCar->transform.Position().z - mission.ActiveCar->transform.Position().z;
-  if (lead > kRivalLeadForBombMetres) game::ThrowBombThroughVideo(mission);
+  if (lead > kRivalLeadForBombMetres && ads_.MayAskForVideo() && game::TapBombButton(mission)) ads_.ChoseVideo();
 }
 
 void AutoplayBot::BeginMission(game::GameManager& mission) {
@@ -97,6 +100,8 @@ void AutoplayBot::BeginMission(game::GameManager& mission) {
   resultSeen_ = false;
   missionFrames_ = 0;
   framesSinceTap_ = 0;
+  shopper_.Shop(session_.Engine(), mission, outcome_.mission);
+  outcome_.cashBefore = Cash();  // the reward is what the mission pays, not what the shop spent
 }
 
 void AutoplayBot::HoldPedal() {
@@ -143,7 +148,7 @@ void AutoplayBot::EndMission(int cashNow) {
   std::snprintf(line, sizeof line, "mission %d level %d env %d bonus %s result %s allowance %.1f reward %d cash %d",
                 outcome_.mission, outcome_.level, outcome_.env, outcome_.bonus ? "yes" : "no", outcome_.result.c_str(),
                 outcome_.allowance, cashNow - outcome_.cashBefore, cashNow);
-  out_ << line << "\n";
+  out_ << line << shopper_.MissionNote() << "\n";
 }
 
 }  // namespace app

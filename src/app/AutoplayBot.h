@@ -4,7 +4,9 @@
 #include <iosfwd>
 #include <string>
 
+#include "app/AutoplayBotAds.h"
 #include "app/FrameFigures.h"
+#include "app/BotShopper.h"
 #include "app/KeptButton.h"
 #include "engine/core/Handle.h"
 #include "game/mission/GameManager.h"
@@ -41,6 +43,7 @@ class AutoplayBot {
   int Cash() const;
 
   GameSession& session_;
+  AutoplayBotAds ads_{session_};
   int missions_;
   std::ostream& out_;
   // Weak, since a reload may build the next controller at the address of the last one.
@@ -50,6 +53,7 @@ class AutoplayBot {
   KeptButton raceBanner_{"BossFight/bossFightBtn"};
   KeptButton pedal_{"controlBtns/pedal"};
   FramePeaks framePeaks_;
+  BotShopper shopper_;
   bool inMission_ = false;
   bool resultSeen_ = false;
   long missionFrames_ = 0;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/AdPlay.h"
 #include "app/GameSession.h"
 #include "app/ReadingFormat.h"
 #include "app/ScriptCommands.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/menus/MenuAdServices.h"
 #include "game/mission/BombVideoServices.h"
 #include "game/mission/GameManager.h"
 
@@ -69,20 +71,23 @@ void AddGameCommands(ScriptRunner& runner) {
     TapButton(runner, a[0] == "down" ? "press" : "release", RacePedal(runner), "pedal");
     runner.AdvanceFrames(1);
   });
-  // The rewarded videos show nothing on this build; QA pays the waiting reward the way the
-  // ad network would at the end of the video.
+  // The reward of the rewarded video up now, earned the way a player earns it: the video is
+  // watched to its end and the network reports it (a run without ad networks pays the
+  // held request instead).
   runner.AddCommand("reward", [&runner](const Args& a) {
     if (a.size() != 1 || a[0] != "grant") throw ScriptError("usage: reward grant");
-    if (!game::GrantBombVideoReward(runner.Session().Engine())) {
-      throw ScriptError("no rewarded video is waiting for its reward");
-    }
+    auto& engine = runner.Session().Engine();
+    const bool granted = game::GrantBombVideoReward(engine) || game::GrantMenuVideoReward(engine) ||
+                         WatchRewardedVideo(runner.Session(), [&runner] { runner.AdvanceFrames(1); });
+    if (!granted) throw ScriptError("no rewarded video is waiting for its reward");
     runner.Out() << "reward granted\n";
     runner.AdvanceFrames(1);
   });
   runner.AddCommand("bomb", [&runner](const Args& a) {
     if (!a.empty()) throw ScriptError("usage: bomb");
-    const bool thrown = game::ThrowBombThroughVideo(Mission());
-    runner.Out() << (thrown ? "bomb thrown\n" : "bomb ignored: no rival racing or the bomb button is down\n");
+    const bool thrown =
+        ThrowBombWatchingVideo(runner.Session(), Mission(), [&runner] { runner.AdvanceFrames(1); });
+    runner.Out() << (thrown ? "bomb thrown\n" : "bomb ignored: no rival racing, the bomb button is down, or no video came\n");
     runner.AdvanceFrames(1);
   });
   runner.AddReader("car", [](const Args& a) {

@@ -12,8 +12,11 @@
 #include "engine/core/Log.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
+#include "game/mission/AdapterBombVideo.h"
 #include "game/ads/RemoteConfigAcceptance.h"
 #include "game/scenes/GameScenes.h"
+#include "platform/ads/AdServices.h"
+#include "platform/ads/AdServices.h"
 #include "platform/analytics/AnalyticsServices.h"
 #include "platform/device/MemoryInfo.h"
 #include "platform/device/OpenUrl.h"
@@ -61,6 +64,10 @@ void GameSession::ProvideServices() {
   platform::ProvideAnalyticsServices(engine_->services, engine_->serviceClock, {.dataDir = dataDir,
                                                          .settingsFile = options_.settingsFile,
                                                          .collectorUrl = options_.analyticsUrl});
+  // The ad networks answer on the frames' clock from the run's seed, so a seeded headless
+  // run replays its ads exactly.
+  platform::ProvideAdServices(*engine_, options_.seed, options_.settingsFile);
+  engine_->services.Own<game::BombVideoServices>(std::make_unique<game::AdapterBombVideo>());
 }
 
 void GameSession::RegisterScenes() {

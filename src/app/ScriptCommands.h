@@ -29,6 +29,9 @@ void AddGameCommands(ScriptRunner& runner);
 void AddConfigCommands(ScriptRunner& runner);
 /// events: the analytics events recorded lately, in their wire shapes; print analytics.
 void AddAnalyticsCommands(ScriptRunner& runner);
+/// print ad banner|mrec|fullscreen, print toast; ad close|watch|skip|tap;
+/// app background|foreground|clock HOURS.
+void AddAdCommands(ScriptRunner& runner);
 /// QA readings: camera, rival, object NAME, debris; reload that reads the store again.
 void AddQaCommands(ScriptRunner& runner);
 /// `car velocity`, `car brake-light`, `car parts`, `car part NAME`: the fields of the car
@@ -39,6 +42,8 @@ std::string CarDetailReading(const std::vector<std::string>& args);
 void AddPlacementCommands(ScriptRunner& runner);
 /// print frame [FIELD]: draw calls, triangles, bodies, bodies awake, pairs, step time.
 void AddFrameCommands(ScriptRunner& runner);
+/// drag NAME PIXELS: a finger drags the widget sideways and lifts (the garage's car list).
+void AddMenuCommands(ScriptRunner& runner);
 /// Everything the game and its widgets add; registers the groups above too.
 void AddAllCommands(ScriptRunner& runner);
 

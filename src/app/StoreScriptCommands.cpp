@@ -70,8 +70,10 @@ void AddAllCommands(ScriptRunner& runner) {
   AddStoreCommands(runner);
   AddSceneCommands(runner);
   AddWidgetCommands(runner);
+  AddMenuCommands(runner);
   AddGameCommands(runner);
   AddConfigCommands(runner);
+  AddAdCommands(runner);
   AddQaCommands(runner);
   AddPlacementCommands(runner);
   AddFrameCommands(runner);

@@ -16,6 +16,7 @@
 #include "engine/render/RenderShowcase.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "platform/ads/AdSimulation.h"
 #include "platform/device/OpenUrl.h"
 #include "platform/device/Toast.h"
 #include "platform/device/Vibration.h"
@@ -31,6 +32,26 @@ int RunFramesHeadless(GameSession& session) {
   const long frames = session.Options().frames.value_or(600);
   for (long frame = 0; frame < frames; ++frame) session.StepFrame();
   return 0;
+}
+
+// While an ad holds the screen every tap on the window is the ad's, and whatever the game
+// held when the ad came up is let go, as a phone cancels the touches of an app it covers.
+// Returns what the window loop runs before each frame's input.
+std::function<void()> RouteTapsToAds(engine::Engine& engine, engine::Renderer& renderer) {
+  auto* phone = engine.services.Get<platform::AdSimulation>();
+  if (!phone) return [] {};
+  auto& input = engine::Input::Of(engine);
+  input.captured = [phone] { return phone->CoversGame(); };
+  input.capturedPress = [phone, &renderer](const engine::Vec2& at) { phone->Screen().Press(at, renderer.ScreenSize()); };
+  return [phone, &input, wasCovered = false]() mutable {
+    const bool covered = phone->CoversGame();
+    if (covered && !wasCovered) {
+      input.captured = nullptr;
+      input.ReleaseAll();
+      input.captured = [phone] { return phone->CoversGame(); };
+    }
+    wasCovered = covered;
+  };
 }
 
 // The window build's device services replace the headless ones the session started with.
@@ -51,6 +72,10 @@ bool InstallRenderer(engine::Engine& engine, engine::Window& window) {
     renderer.noticeText = [&engine] {
       const auto* toast = engine.services.Get<platform::Toast>();
       return toast ? toast->Message() : std::string();
+    };
+    renderer.overlay = [&engine, &renderer] {
+      auto* phone = engine.services.Get<platform::AdSimulation>();
+      return phone ? phone->Screen().Draw(renderer.ScreenSize()) : engine::ScreenOverlay{};
     };
     return true;
   } catch (const std::exception& e) {
@@ -102,7 +127,9 @@ int RunScriptInWindow(GameSession& session, const std::function<int()>& script) 
   engine::SdlInputBackend input(engine, static_cast<SDL_Window*>(window->NativeHandle()));
   // Scripted frames keep the fixed length, so a script reads the same in a window as headless.
   auto& renderer = *engine::Renderer::Of(engine);
+  const auto beforeInput = RouteTapsToAds(engine, renderer);
   session.SetFrameStep([&] {
+    beforeInput();
     input.Pump();
     engine.Tick(options.frameDt);
     window->SwapBuffers();
@@ -119,6 +146,7 @@ int RunScriptInWindow(GameSession& session, const std::function<int()>& script) 
   const int exitCode = script();
   session.SetScreenshotTaker({});
   session.SetFrameStep({});
+  engine::Input::Of(engine).capturedPress = nullptr;  // it points at the window's renderer
   engine::Renderer::Install(engine, std::make_unique<engine::NullRenderer>(renderer.ScreenSize()));
   return exitCode;
 }
@@ -141,10 +169,12 @@ int RunWindow(GameSession& session) {
   Boot(session);
 
   auto& renderer = *engine::Renderer::Of(engine);
+  const auto beforeInput = RouteTapsToAds(engine, renderer);
   int exitCode = 0;
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   for (long frame = 1;; ++frame) {
+    beforeInput();
     input.Pump();
     if (engine::Input::Of(engine).QuitRequested()) break;
     const Uint64 now = SDL_GetPerformanceCounter();

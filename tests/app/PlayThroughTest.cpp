@@ -99,7 +99,7 @@ TEST_F(PlayThroughTest, StartingAMissionReportsTheLevelStartToAllThreeBackEnds) 
 TEST_F(PlayThroughTest, AutoplayPrintsAMissionLineEachAndASummaryAndReplaysExactly) {
   const std::string first = Autoplay(FreshDataDir("bot-a"), 3, 7);
   const std::regex missionLine(
-      R"(mission (\d+) level \d+ env [0-2] bonus (yes|no) result (win|wreck|lost-race|stuck) allowance [0-9.]+ reward -?\d+ cash \d+)");
+      R"(mission (\d+) level \d+ env [0-2] bonus (yes|no) result (win|wreck|lost-race|stuck) allowance [0-9.]+ reward -?\d+ cash \d+( bought( car \d \w+)?( (engine|handling|brake) [1-4]/4)?)?)");
   std::istringstream lines(first);
   std::string line;
   int missions = 0;
@@ -112,7 +112,7 @@ TEST_F(PlayThroughTest, AutoplayPrintsAMissionLineEachAndASummaryAndReplaysExact
     }
   }
   EXPECT_EQ(missions, 3) << first;
-  EXPECT_TRUE(std::regex_match(line, std::regex(R"(played 3 won \d lost \d cash \d+)"))) << line;
+  EXPECT_TRUE(std::regex_match(line, std::regex(R"(played 3 won \d lost \d cash \d+( bought \d+ cars? \d+ upgrades?)?)"))) << line;
   // Then what the frames cost: peaks of the counts, and the physics step's wall time.
   ASSERT_TRUE(std::getline(lines, line));
   const std::regex frameLine(
@@ -120,12 +120,35 @@ TEST_F(PlayThroughTest, AutoplayPrintsAMissionLineEachAndASummaryAndReplaysExact
   std::smatch frame;
   ASSERT_TRUE(std::regex_match(line, frame, frameLine)) << line;
   EXPECT_LE(std::stoi(frame[1]), 100) << line;
+  // Then the ads it saw, per format.
+  ASSERT_TRUE(std::getline(lines, line));
+  const std::regex adsLine(R"(ads seen banner \d+ mrec \d+ interstitial \d+ rewarded \d+ appopen \d+)");
+  EXPECT_TRUE(std::regex_match(line, adsLine)) << line;
 
   // Only the wall times may differ between two runs.
   const std::regex stepTimes(R"(step mean [0-9.]+ max [0-9.]+)");
   EXPECT_EQ(std::regex_replace(Autoplay(FreshDataDir("bot-b"), 3, 7), stepTimes, "step"),
             std::regex_replace(first, stepTimes, "step"))
       << "same seed, same empty store, same run";
+}
+
+TEST_F(PlayThroughTest, TheBotBuysTheCheapestCarItCanAffordAndAnUpgradeAndSaysSo) {
+  const fs::path dir = FreshDataDir("shopper");
+  {
+    app::GameSession session(Options(dir));
+    session.Boot();
+    std::ostringstream out, err;
+    app::ScriptRunner runner(session, out, err);
+    app::AddAllCommands(runner);
+    // Five missions done: the garage shows, and the sixth is an upgrade mission.
+    std::istringstream script("wait 0.1\nset store MissionNoToShow 5\nset store Cash 2100\n");
+    ASSERT_EQ(runner.Run(script), 0) << err.str();
+  }
+  const std::string played = Autoplay(dir, 1, 3);
+  EXPECT_NE(played.find("mission 6 "), std::string::npos) << played;
+  // Scout (1500) is the cheapest locked car; 600 coins are left for one 500-coin step.
+  EXPECT_NE(played.find(" bought car 1 Scout engine 1/4\n"), std::string::npos) << played;
+  EXPECT_NE(played.find(" bought 1 car 1 upgrade\n"), std::string::npos) << played;
 }
 
 }  // namespace

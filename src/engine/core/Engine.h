@@ -91,6 +91,19 @@ class Engine {
   /// Loads a scene right now; for start-up and tests, never from inside a frame.
   void LoadSceneImmediate(const std::string& sceneName);
 
+  /// Something outside the game with a clock of its own (the ad SDKs and the ads they show)
+  /// advances by every frame's real seconds, before anything of the game runs, and also
+  /// while the game is suspended. Returns an id for RemovePlatformClock.
+  int AddPlatformClock(std::function<void(double frameSeconds)> advance);
+  void RemovePlatformClock(int id);
+  /// While this answers true, the app's screen is held by something else (a full-screen ad,
+  /// the app in the background), as a phone pauses an app it covers: a frame then runs no
+  /// game at all (no clocks, queue, ticks, routines or delayed calls), only the platform
+  /// clocks and the picture.
+  std::function<bool()> suspended;
+  /// Frames that ran suspended since start.
+  long suspendedFrames = 0;
+
   /// Registers a system callback at `phase`; returns an id for RemoveHook.
   int AddHook(Phase phase, std::function<void()> hook);
   void RemoveHook(int id);
@@ -151,6 +164,11 @@ class Engine {
   std::vector<WeakRef<Behaviour>> componentDestroyQueue_;
   std::vector<TimedDestroy> timedDestroys_;
   std::vector<Hook> hooks_;
+  struct PlatformClock {
+    int id;
+    std::function<void(double)> advance;
+  };
+  std::vector<PlatformClock> platformClocks_;
   int nextHookId_ = 1;
   int buildDepth_ = 0;
   double fixedAccumulator_ = 0.0;

@@ -1,5 +1,8 @@
 // One frame, in order. This is the only place the order is written down.
 //
+//  0. platform clocks advance (the ad SDKs' own time); if the game is suspended (a
+//     full-screen ad or the app in the background holds the screen), the frame only
+//     draws (render hooks) and ends here
 //  1. clocks advance (scaled time = capped real frame time × time scale)
 //  2. work posted from other threads runs (main-thread queue), then the answers of
 //     simulated services due by the run's real time (headless: the sum of frame durations)
@@ -24,6 +27,13 @@
 namespace engine {
 
 void Engine::Tick(double frameSeconds) {
+  for (std::size_t i = 0; i < platformClocks_.size(); ++i) platformClocks_[i].advance(frameSeconds);
+  if (suspended && suspended()) {
+    ++suspendedFrames;
+    time.realtimeSinceStartup += frameSeconds;
+    RunHooks(Phase::Render);
+    return;
+  }
   AdvanceClocks(frameSeconds);
   mainThread.Drain();
   serviceClock.AdvanceTo(time.realtimeSinceStartup);
@@ -87,6 +97,16 @@ void Engine::RunTicks(std::uint8_t tick) {
       default: b->LateUpdate(); break;
     }
   }
+}
+
+int Engine::AddPlatformClock(std::function<void(double)> advance) {
+  const int id = nextHookId_++;
+  platformClocks_.push_back({id, std::move(advance)});
+  return id;
+}
+
+void Engine::RemovePlatformClock(int id) {
+  std::erase_if(platformClocks_, [id](const PlatformClock& clock) { return clock.id == id; });
 }
 
 void Engine::RunHooks(Phase phase) {

@@ -51,6 +51,10 @@ void Input::SetMouseButton(int button, bool held) {
 
 void Input::InjectMouseDown(const Vec2& position, int button) {
   mousePosition_ = position;
+  if (Captured()) {
+    if (button == 0 && capturedPress) capturedPress(position);
+    return;
+  }
   if (button < 0 || button >= kMouseButtons || mouse_[button].held) return;
   SetMouseButton(button, true);
   if (button == 0) Ui(engine_).PointerDown(kMousePointer, position);
@@ -58,11 +62,13 @@ void Input::InjectMouseDown(const Vec2& position, int button) {
 
 void Input::InjectMouseMove(const Vec2& position) {
   mousePosition_ = position;
+  if (Captured()) return;
   Ui(engine_).PointerMove(kMousePointer, position);
 }
 
 void Input::InjectMouseUp(const Vec2& position, int button) {
   mousePosition_ = position;
+  if (Captured()) return;
   if (button < 0 || button >= kMouseButtons || !mouse_[button].held) return;
   SetMouseButton(button, false);
   if (button == 0) Ui(engine_).PointerUp(kMousePointer, position);
@@ -76,6 +82,10 @@ Touch* Input::FindTouch(int fingerId) {
 }
 
 void Input::InjectTouchDown(int fingerId, const Vec2& position) {
+  if (Captured()) {
+    if (capturedPress) capturedPress(position);
+    return;
+  }
   if (FindTouch(fingerId)) InjectTouchCancel(fingerId);  // its lift was lost: no tap
   touches_.push_back({fingerId, position, Vec2(0.f), TouchPhase::Began});
   // Phones have no mouse: mouse button 0 follows the first finger, so behaviours that ask
@@ -89,6 +99,7 @@ void Input::InjectTouchDown(int fingerId, const Vec2& position) {
 }
 
 void Input::InjectTouchMove(int fingerId, const Vec2& position) {
+  if (Captured()) return;
   Touch* t = FindTouch(fingerId);
   if (!t) return;
   t->deltaPosition += position - t->position;
@@ -98,7 +109,10 @@ void Input::InjectTouchMove(int fingerId, const Vec2& position) {
   Ui(engine_).PointerMove(fingerId, position);
 }
 
-void Input::InjectTouchUp(int fingerId, const Vec2& position) { EndTouch(fingerId, &position, TouchPhase::Ended); }
+void Input::InjectTouchUp(int fingerId, const Vec2& position) {
+  if (Captured()) return;
+  EndTouch(fingerId, &position, TouchPhase::Ended);
+}
 
 void Input::InjectTouchCancel(int fingerId) { EndTouch(fingerId, nullptr, TouchPhase::Canceled); }
 
@@ -127,8 +141,9 @@ void Input::InjectKeyDown(KeyCode key) {
   if (key == KeyCode::None) return;
   KeyState& s = keys_[Slot(key)];
   if (s.held) return;  // auto-repeat is not a new press
-  s.held = s.down = true;
   if (key == KeyCode::Escape) quitRequested_ = true;
+  if (Captured()) return;
+  s.held = s.down = true;
   const auto bindings = bindings_;  // a pressed button's listeners may rebind keys
   for (const Binding& b : bindings) {
     Button* button = b.button.Get();
@@ -139,7 +154,10 @@ void Input::InjectKeyDown(KeyCode key) {
   }
 }
 
-void Input::InjectKeyUp(KeyCode key) { ReleaseKey(key, true); }
+void Input::InjectKeyUp(KeyCode key) {
+  if (Captured()) return;
+  ReleaseKey(key, true);
+}
 
 void Input::ReleaseKey(KeyCode key, bool click) {
   KeyState& s = keys_[Slot(key)];

@@ -7,6 +7,7 @@
 // bottom-left corner, y up. Space and the Up arrow are bound to the race pedal by the
 // scene that builds it (BindKey); Escape asks the app to quit.
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -61,6 +62,12 @@ class Input {
   bool QuitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
 
+  /// Something drawn over the whole game (a full-screen ad) takes all input while this
+  /// answers true: the game sees none of it, and `capturedPress` gets each press of a
+  /// pointer (mouse or finger) in pixels. Escape still asks to quit.
+  std::function<bool()> captured;
+  std::function<void(const Vec2&)> capturedPress;
+
   // Feeding: the SDL backend, scripts and tests all call these.
   void InjectMouseDown(const Vec2& position, int button = 0);
   void InjectMouseMove(const Vec2& position);
@@ -86,6 +93,7 @@ class Input {
   void EndFrame();
 
  private:
+  bool Captured() const { return captured && captured(); }
   struct KeyState {
     bool held = false, down = false, up = false;
   };

@@ -90,7 +90,7 @@ void GlesRenderer::RenderFrame(Engine& engine) {
   stats_.frame = previous.frame + 1;
   glViewport(0, 0, static_cast<GLsizei>(r.size.x), static_cast<GLsizei>(r.size.y));
   r.DrawScene(engine, stats_);
-  r.ui.Draw(engine, r.size, noticeText ? noticeText() : std::string(), stats_,
+  r.ui.Draw(engine, r.size, overlay ? overlay() : ScreenOverlay{}, noticeText ? noticeText() : std::string(), stats_,
             [&](const ModelView& view, const UiRect& rect, const UiRect& clip) {
               r.DrawView(engine, view, rect, clip, stats_);
             });

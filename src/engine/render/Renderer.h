@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/FrameStats.h"
+#include "engine/ui/ScreenOverlay.h"
 
 namespace engine {
 
@@ -28,6 +29,9 @@ class Renderer {
   /// Text of the short on-screen notice to draw over everything this frame (empty: none).
   /// The app points it at the device's toast service.
   std::function<std::string()> noticeText;
+  /// Boxes to draw over the UI and under the notice this frame; the app points it at the
+  /// ad SDKs' screen (banners, full-screen ads).
+  std::function<ScreenOverlay()> overlay;
 
   /// Gives `renderer` to the engine and draws with it in every frame's render phase.
   static Renderer& Install(Engine& engine, std::unique_ptr<Renderer> renderer);

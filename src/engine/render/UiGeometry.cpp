@@ -32,7 +32,8 @@ Vec4 ShapeOf(const Sprite& sprite, const UiRect& rect) {
 
 }  // namespace
 
-void UiGeometry::Build(const UiDrawList& list, const std::string& notice, const FontAtlas* font) {
+void UiGeometry::Build(const UiDrawList& list, const ScreenOverlay& overlay, const std::string& notice,
+                       const FontAtlas* font) {
   vertices_.clear();
   runs_.clear();
   drawnItems_ = 0;
@@ -49,6 +50,7 @@ void UiGeometry::Build(const UiDrawList& list, const std::string& notice, const 
     if (item.text) Glyphs(list, item);
     if (vertices_.size() > before) ++drawnItems_;
   }
+  if (!overlay.empty()) Overlay(overlay, font);
   if (!notice.empty()) Notice(notice, font, list.screenSize);
   std::erase_if(runs_, [](const UiPaintRun& r) { return r.count == 0 && !r.view; });
 }
@@ -131,6 +133,23 @@ void UiGeometry::Bar(const Vec2& a, const Vec2& b, float thickness, const Vec4& 
   const Vec2 side = Vec2(-d.y, d.x) / length * (thickness * 0.5f);
   Triangle(a - side, b - side, b + side, color);
   Triangle(a - side, b + side, a + side, color);
+}
+
+void UiGeometry::Overlay(const ScreenOverlay& overlay, const FontAtlas* font) {
+  BeginItem(false, UiRect::Unbounded());
+  for (const OverlayBox& box : overlay) {
+    if (box.color.w > 0.f) {
+      Rect(box.rect, box.color, box.cornerRadius > 0.f ? UiShapeKind::RoundedRect : UiShapeKind::Solid, box.cornerRadius);
+    }
+    if (box.text.empty() || !font || !font->Loaded()) continue;
+    UiDrawList list;
+    font->AppendQuads(box.text, box.textSize, box.rect, box.alignment, TextVerticalAlignment::Middle, 1.f, list.glyphs);
+    list.font = font;
+    UiDrawItem item;
+    item.color = box.textColor;
+    item.glyphCount = static_cast<std::uint32_t>(list.glyphs.size());
+    Glyphs(list, item);
+  }
 }
 
 void UiGeometry::Notice(const std::string& notice, const FontAtlas* font, const Vec2& screen) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/ui/ScreenOverlay.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiRect.h"
 
@@ -43,7 +44,11 @@ class UiGeometry {
  public:
   /// Rebuilds the triangles for `list`, then the notice (when not empty) on top of
   /// everything, its text laid out with `font` (may be null: the notice box alone).
-  void Build(const UiDrawList& list, const std::string& notice, const FontAtlas* font);
+  void Build(const UiDrawList& list, const std::string& notice, const FontAtlas* font) {
+    Build(list, {}, notice, font);
+  }
+  /// The same with `overlay` drawn between the UI and the notice.
+  void Build(const UiDrawList& list, const ScreenOverlay& overlay, const std::string& notice, const FontAtlas* font);
 
   const std::vector<UiPaintVertex>& Vertices() const { return vertices_; }
   const std::vector<UiPaintRun>& Runs() const { return runs_; }
@@ -61,6 +66,7 @@ class UiGeometry {
   void View(const UiDrawItem& item);
   void Image(const UiDrawItem& item);
   void Glyphs(const UiDrawList& list, const UiDrawItem& item);
+  void Overlay(const ScreenOverlay& overlay, const FontAtlas* font);
   void Notice(const std::string& notice, const FontAtlas* font, const Vec2& screen);
   void Push(const Vec2& p, const Vec2& uv, const Vec4& color, const Vec4& shape);
 

@@ -38,14 +38,14 @@ UiPainter::~UiPainter() {
   glDeleteVertexArrays(1, &vao_);
 }
 
-void UiPainter::Draw(Engine& engine, const Vec2& screen, const std::string& notice, FrameStats& stats,
-                     const ViewDrawer& drawView) {
+void UiPainter::Draw(Engine& engine, const Vec2& screen, const ScreenOverlay& overlay, const std::string& notice,
+                     FrameStats& stats, const ViewDrawer& drawView) {
   UiSystem& ui = Ui(engine);
   ui.BuildDrawList(list_);
   // The notice is laid out for the frame actually drawn, whatever size the UI was told.
   list_.screenSize = screen;
   const FontAtlas* font = ui.Font().Loaded() ? &ui.Font() : nullptr;
-  geometry_.Build(list_, notice, font);
+  geometry_.Build(list_, overlay, notice, font);
   stats.widgets = geometry_.DrawnItems();
   if (geometry_.Runs().empty()) return;
 

@@ -9,6 +9,7 @@
 #include "engine/render/FrameStats.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/UiGeometry.h"
+#include "engine/ui/ScreenOverlay.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
@@ -25,10 +26,11 @@ class UiPainter {
   /// Draws a model view's camera into its pixel rectangle (clipped by the second one).
   using ViewDrawer = std::function<void(const ModelView& view, const UiRect& rect, const UiRect& clip)>;
 
-  /// Draws the UI of `engine` and then `notice` (when not empty) over a `screen`-sized
-  /// frame; model views are handed to `drawView` at their place in the UI's order.
-  void Draw(Engine& engine, const Vec2& screen, const std::string& notice, FrameStats& stats,
-            const ViewDrawer& drawView = {});
+  /// Draws the UI of `engine`, then `overlay`, then `notice` (when not empty) over a
+  /// `screen`-sized frame; model views are handed to `drawView` at their place in the UI's
+  /// order.
+  void Draw(Engine& engine, const Vec2& screen, const ScreenOverlay& overlay, const std::string& notice,
+            FrameStats& stats, const ViewDrawer& drawView = {});
 
  private:
   void BindFont(const FontAtlas& font);

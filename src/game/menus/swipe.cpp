@@ -73,6 +73,11 @@ void swipe::Update() {
     Snap(step);
   }
   Highlight();
+  // Letting go of a drag shows the car of the card the list settles on; taps elsewhere
+  // (a car button, the purchase controls) leave the shown car alone.
+  const bool dragging = scrollbar->IsDragging() || (scrollView && scrollView->IsDragging());
+  if (wasDragging_ && !dragging) SelectScrollerCharacter();
+  wasDragging_ = dragging;
 }
 
 bool swipe::FingerDown() {

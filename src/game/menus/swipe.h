@@ -79,6 +79,7 @@ class swipe : public engine::Behaviour {
   bool FingerDown();
 
   float startValue_ = 0.f;
+  bool wasDragging_ = false;
   std::vector<std::string> cardNames_;
 };
 

@@ -38,15 +38,16 @@ bool GrantBombVideoReward(engine::Engine& engine) {
   return held && held->GrantReward();
 }
 
-bool ThrowBombThroughVideo(GameManager& mission) {
+bool TapBombButton(GameManager& mission) {
   engine::SceneObject* shown = mission.throughBombBtn;
   if (!shown || !shown->ActiveInHierarchy() || !mission.activeRivalCar) return false;
-  if (auto* button = shown->GetComponent<engine::Button>()) {
-    if (!button->Click()) return false;
-  } else {
-    mission.ThroughBombFuncVideo();
-  }
-  return GrantBombVideoReward(mission.engine());
+  if (auto* button = shown->GetComponent<engine::Button>()) return button->Click();
+  mission.ThroughBombFuncVideo();
+  return true;
+}
+
+bool ThrowBombThroughVideo(GameManager& mission) {
+  return TapBombButton(mission) && GrantBombVideoReward(mission.engine());
 }
 
 }  // namespace game

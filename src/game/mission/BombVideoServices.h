@@ -50,9 +50,12 @@ BombVideoServices& BombVideo(engine::Engine& engine);
 /// network would at the end of the video; false when no request waits (or another
 /// service is provided).
 bool GrantBombVideoReward(engine::Engine& engine);
-/// The bomb button as a player who watches the video to its end: taps the button when it
-/// is up and a rival races, then grants the video's reward; true when a bomb was thrown.
-/// For the bot and scripts while no ad network serves the video.
+/// Taps the bomb button as a player would, when it is up and a rival races; true when it
+/// took the tap (the video is then asked for).
+bool TapBombButton(GameManager& mission);
+/// The bomb button as a player who watches the video to its end: taps the button, then
+/// grants the held video's reward; true when a bomb was thrown. For tests that play
+/// without ad networks.
 bool ThrowBombThroughVideo(GameManager& mission);
 
 }  // namespace game

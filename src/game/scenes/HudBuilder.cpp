@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/mission/GameManager.h"
+#include "game/scenes/MenuLook.h"
 #include "game/vehicles/VehicleStandardInput.h"
 
 namespace game {
@@ -32,8 +33,8 @@ engine::SceneObject& Group(engine::Engine& engine, const std::string& name, engi
 void HudBuilder::BuildTopBar(engine::Engine& engine, GameManager& manager, engine::Transform& hud) {
   manager.levelNoTxt = &engine::CreateText(engine, "levelNoTxt", hud, UiLayout::Anchored({0.5f, 1.f}, {0.f, -90.f}, {700.f, 110.f}),
                                            "MISSION 1", 72.f);
-  engine::CreateImage(engine, "coinIcon", hud, UiLayout::Anchored({1.f, 1.f}, {-300.f, -90.f}, {70.f, 70.f}),
-                      Vec4(0.98f, 0.8f, 0.15f, 1.f));
+  menulook::Icon(engine, "coinIcon", hud, UiLayout::Anchored({1.f, 1.f}, {-300.f, -90.f}, {70.f, 70.f}), "coin",
+                 menulook::kGold);
   manager.cashTxt = &engine::CreateText(engine, "cashTxt", hud, UiLayout::Anchored({1.f, 1.f}, {-150.f, -90.f}, {220.f, 90.f}),
                                         "0", 56.f, engine::TextAlignment::Left);
 }
@@ -45,7 +46,8 @@ void HudBuilder::BuildButtons(engine::Engine& engine, GameManager& manager, Vehi
   GameManager* m = &manager;
 
   auto& setting = engine::CreateButton(engine, "settingBtn", all.transform,
-                                       UiLayout::Anchored({0.f, 1.f}, {110.f, -220.f}, {150.f, 150.f}), "SET", kButtonGrey);
+                                       UiLayout::Anchored({0.f, 1.f}, {110.f, -220.f}, {150.f, 150.f}), "", kButtonGrey);
+  menulook::IconAboveLabel(engine, setting, "gear", "");
   setting.onClick.AddListener(manager.Guarded([m] { m->OpenSettingPanel(); }));
   manager.settingBtn = &setting.gameObject;
 
@@ -58,12 +60,14 @@ void HudBuilder::BuildButtons(engine::Engine& engine, GameManager& manager, Vehi
   engine::SceneObject& others = Group(engine, "otherBtns", all.transform);
   manager.otherBtns = &others;
   auto& garage = engine::CreateButton(engine, "garageBtn", others.transform,
-                                      UiLayout::Anchored({1.f, 1.f}, {-110.f, -240.f}, {170.f, 150.f}), "GARAGE", kButtonBlue);
+                                      UiLayout::Anchored({1.f, 1.f}, {-110.f, -240.f}, {170.f, 150.f}), "", kButtonBlue);
+  menulook::IconAboveLabel(engine, garage, "car", "GARAGE");
   garage.onClick.AddListener(manager.Guarded([m] { m->OpenCarGarage(); }));
   garage.gameObject.SetActive(false);
   manager.garageBtn = &garage.gameObject;
   auto& mode = engine::CreateButton(engine, "modeBtn", others.transform,
-                                    UiLayout::Anchored({1.f, 1.f}, {-110.f, -410.f}, {170.f, 150.f}), "MODE", kButtonBlue);
+                                    UiLayout::Anchored({1.f, 1.f}, {-110.f, -410.f}, {170.f, 150.f}), "", kButtonBlue);
+  menulook::IconAboveLabel(engine, mode, "home", "MODE");
   mode.onClick.AddListener(manager.Guarded([m] { m->OpenModeSelection(); }));
   engine::CreateText(engine, "holdToDrive", others.transform, UiLayout::Anchored({0.5f, 1.f}, {0.f, -330.f}, {900.f, 90.f}),
                      "HOLD THE PEDAL TO DRIVE", 52.f);

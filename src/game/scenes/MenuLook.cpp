@@ -16,6 +16,12 @@ engine::UiLayout At(float x, float y, float width, float height) {
   return UiLayout::Anchored({0.5f, 0.5f}, {x, y}, {width, height});
 }
 
+Vec4 LabelColourOn(const Vec4& colour) {
+  // Dark letters on the bright greens and sands, light ones on the greys and blues.
+  const float luminance = 0.3f * colour.x + 0.59f * colour.y + 0.11f * colour.z;
+  return luminance > 0.42f ? Vec4(0.1f, 0.1f, 0.1f, 1.f) : Vec4(0.95f, 0.96f, 0.98f, 1.f);
+}
+
 engine::Sprite IconSprite(const std::string& name, const std::string& icon) {
   engine::Sprite sprite;
   sprite.name = name;
@@ -68,7 +74,10 @@ engine::Button& Button(engine::Engine& engine, const std::string& name, engine::
                        std::function<void()> action, float fontSize) {
   engine::Button& button = engine::CreateButton(engine, name, parent, layout, label, colour);
   if (auto* text = button.gameObject.transform.Find("Text")) {
-    if (auto* t = text->Owner().GetComponent<engine::Text>()) t->fontSize = fontSize;
+    if (auto* t = text->Owner().GetComponent<engine::Text>()) {
+      t->fontSize = fontSize;
+      t->color = LabelColourOn(colour);
+    }
   }
   button.onClick.AddListener(std::move(action));
   return button;
@@ -85,6 +94,19 @@ void IconOnButton(engine::Engine& engine, engine::Button& button, const std::str
       UiLayout::Stretch({height * 0.8f, 0.f}, {0.f, 0.f}).ApplyTo(*label);
     }
   }
+}
+
+void IconAboveLabel(engine::Engine& engine, engine::Button& button, const std::string& icon, const std::string& caption) {
+  auto* rect = button.gameObject.GetComponent<engine::RectTransform>();
+  const engine::Vec2 size = rect ? rect->sizeDelta : engine::Vec2(150.f);
+  const engine::Vec4 colour = LabelColourOn(button.gameObject.GetComponent<engine::Image>()->color);
+  if (caption.empty()) {
+    Icon(engine, icon + "Icon", button.transform, At(0.f, 0.f, size.y * 0.55f, size.y * 0.55f), icon, colour);
+    return;
+  }
+  Icon(engine, icon + "Icon", button.transform, At(0.f, size.y * 0.14f, size.y * 0.48f, size.y * 0.48f), icon, colour);
+  Label(engine, "Text", button.transform, UiLayout::Anchored({0.5f, 0.f}, {0.f, size.y * 0.18f}, {size.x - 12.f, size.y * 0.26f}),
+        caption, size.y * 0.22f, colour);
 }
 
 engine::Text& Label(engine::Engine& engine, const std::string& name, engine::Transform& parent, const UiLayout& layout,

@@ -31,6 +31,8 @@ inline const engine::Vec4 kGrey{0.25f, 0.27f, 0.3f, 0.9f};
 inline const engine::Vec4 kBlue{0.16f, 0.45f, 0.85f, 0.95f};
 inline const engine::Vec4 kDim{0.55f, 0.57f, 0.62f, 1.f};
 
+/// The colour of a label that reads well on a button of `colour`.
+engine::Vec4 LabelColourOn(const engine::Vec4& colour);
 /// A sprite drawn as the icon `icon`.
 engine::Sprite IconSprite(const std::string& name, const std::string& icon);
 /// A rounded-rectangle sprite.
@@ -53,6 +55,9 @@ engine::Button& Button(engine::Engine& engine, const std::string& name, engine::
                        std::function<void()> action, float fontSize = 52.f);
 /// `icon` at the left of a button's label, with the label moved right to make room.
 void IconOnButton(engine::Engine& engine, engine::Button& button, const std::string& icon, const engine::Vec4& colour);
+/// `icon` in the upper part of a label-less button with `caption` small below it (the
+/// icon alone fills the button when the caption is empty).
+void IconAboveLabel(engine::Engine& engine, engine::Button& button, const std::string& icon, const std::string& caption);
 /// A label.
 engine::Text& Label(engine::Engine& engine, const std::string& name, engine::Transform& parent,
                     const engine::UiLayout& layout, const std::string& text, float fontSize,

@@ -44,7 +44,7 @@ void ModeSettingsBuilder::BuildModePanel(engine::Engine& engine, GameManager& ma
     engine::Image& mark = Icon(engine, "mark", button.transform, UiLayout::Anchored({1.f, 0.5f}, {-90.f, 0.f}, {100.f, 100.f}),
                                "check", Vec4(1.f));
     mark.gameObject.SetActive(false);
-    Label(engine, "Text", button.transform, UiLayout::Stretch(), mode.label, 72.f, Vec4(0.1f, 0.1f, 0.1f, 1.f));
+    Label(engine, "Text", button.transform, UiLayout::Stretch(), mode.label, 72.f, LabelColourOn(mode.colour));
     modes.ModeBtns.push_back(&button.gameObject);
   }
   Button(engine, "modeBackBtn", panel.transform, At(0.f, -700.f, 380.f, 130.f), "BACK", kGrey,
@@ -63,7 +63,7 @@ void ModeSettingsBuilder::BuildSwitchRow(engine::Engine& engine, Setting& settin
                                   Vec4(0.1f, 0.11f, 0.15f, 1.f),
                                   settings.Guarded([s, sound] { sound ? s->SetSound() : s->SetVibration(); }));
   engine::Image& look = Icon(engine, sound ? "soundStat" : "vibrationStat", toggle.transform, At(0.f, 0.f, 90.f, 90.f), "check",
-                             kGreen);
+                             Vec4(1.f));
   (sound ? settings.soundStat : settings.vibrationStat) = &look;
 }
 
@@ -77,11 +77,11 @@ void ModeSettingsBuilder::BuildTestCounter(engine::Engine& engine, engine::Trans
   auto& counter = engine::CreateUiObject(engine, "CurrencyManager", canvas).gameObject.AddComponent<CurrencyManager>();
   counter.CurrencyText = &total;
   CurrencyManager* c = &counter;
-  engine::Button& max = Button(engine, "testMaxBtn", panel, At(-210.f, -270.f, 380.f, 130.f), "TEST MAX", kBlue,
-                               counter.Guarded([c] { c->TestRewardedCallMAX(); }), 44.f);
+  engine::Button& max = Button(engine, "testMaxBtn", panel, At(-215.f, -270.f, 400.f, 130.f), "TEST MAX", kBlue,
+                               counter.Guarded([c] { c->TestRewardedCallMAX(); }), 40.f);
   IconOnButton(engine, max, "video", Vec4(1.f));
-  engine::Button& admob = Button(engine, "testAdmobBtn", panel, At(210.f, -270.f, 380.f, 130.f), "TEST ADMOB", kBlue,
-                                 counter.Guarded([c] { c->TestRewardedCallAdmob(); }), 44.f);
+  engine::Button& admob = Button(engine, "testAdmobBtn", panel, At(215.f, -270.f, 400.f, 130.f), "TEST ADMOB", kBlue,
+                                 counter.Guarded([c] { c->TestRewardedCallAdmob(); }), 40.f);
   IconOnButton(engine, admob, "video", Vec4(1.f));
 }
 

@@ -20,7 +20,7 @@ using namespace menulook;
 
 namespace {
 const Vec4 kNormal{0.18f, 0.24f, 0.38f, 1.f};
-const Vec4 kFull{0.55f, 0.42f, 0.08f, 1.f};
+const Vec4 kFull{0.14f, 0.42f, 0.22f, 1.f};
 constexpr float kColumn = 330.f;
 constexpr float kBarWidth = 240.f;
 

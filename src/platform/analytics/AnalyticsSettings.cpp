@@ -1,22 +1,15 @@
 #include "platform/analytics/AnalyticsSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
+#include "platform/settings/SettingsSection.h"
 
 namespace platform {
 namespace {
 
 template <class T>
 void Read(const nlohmann::json& object, const char* key, T& target) {
-  const auto it = object.find(key);
-  if (it == object.end()) return;
-  try {
-    target = it->get<T>();
-  } catch (const nlohmann::json::exception&) {
-    engine::log::Warning(std::string("analytics setting '") + key + "' has the wrong type; using its default");
-  }
+  ReadSetting(object, key, target, "analytics");
 }
 
 void ReadMs(const nlohmann::json& object, const char* key, std::chrono::milliseconds& target) {
@@ -42,18 +35,7 @@ AnalyticsSettings AnalyticsSettings::FromJson(const nlohmann::json& analytics) {
 }
 
 AnalyticsSettings AnalyticsSettings::FromFile(const std::filesystem::path& file) {
-  if (file.empty()) return {};
-  std::ifstream in(file);
-  if (!in) {
-    engine::log::Warning("cannot read the settings file " + file.string() + "; analytics uses its defaults");
-    return {};
-  }
-  const auto settings = nlohmann::json::parse(in, nullptr, false);
-  if (settings.is_discarded()) {
-    engine::log::Warning("the settings file " + file.string() + " is not JSON; analytics uses its defaults");
-    return {};
-  }
-  return FromJson(settings.is_object() ? settings.value("analytics", nlohmann::json::object()) : nlohmann::json{});
+  return FromJson(ReadSettingsSection(file, "analytics", "analytics uses its defaults"));
 }
 
 OutboxOptions AnalyticsSettings::Outbox(const std::filesystem::path& dataDir, HttpClient* http) const {

@@ -149,6 +149,7 @@ TEST(CarSelection, OpeningMovesTheListToTheSelectedCarsCardAQuarterSecondAfterTh
 TEST(CarSelection, AFingerDragsTheListAndLettingGoSnapsItOntoTheNearestCard) {
   Garage g({});
   g.harness.Run(1.0);
+  EXPECT_EQ(g.TextOf("CarNoTxt"), "01");
   swipe& list = g.List();
   engine::UiSystem& ui = engine::Ui(g.harness.engine);
   // The scroller sits 270 units below the middle of the 1080 x 1920 reference screen.
@@ -164,8 +165,7 @@ TEST(CarSelection, AFingerDragsTheListAndLettingGoSnapsItOntoTheNearestCard) {
   g.harness.Run(1.5);
   EXPECT_NEAR(list.scrollbar->Value(), 0.25f, 0.02f);
   EXPECT_EQ(list.CharacterIndex, 1);
-  list.SelectScrollerCharacter();
-  EXPECT_EQ(g.TextOf("CarNoTxt"), "02");
+  EXPECT_EQ(g.TextOf("CarNoTxt"), "02") << "letting go shows the car of the card the list settles on";
 }
 
 TEST(CarSelection, ACardClickShowsItsCarAndALaterClickFindsOnlyItsOwnCard) {

@@ -1,0 +1,203 @@
+// Whole missions with the ad placements in play: the real game scenes and content,
+// headless, a mediation network that shows what it is asked and reports a video earned
+// only when the test says the player watched it to the end.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <mutex>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "../game/ads/RecordingMediationSdk.h"
+#include "../platform/net/TestHttpServer.h"
+#include "app/GameSession.h"
+#include "app/ScriptCommands.h"
+#include "app/ScriptRunner.h"
+#include "engine/core/SceneObject.h"
+#include "game/mission/GameComplete.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The result screen's videos, shown by the mediation network, and the result screen's strip
+// served by the first network at the bottom; the gameplay strip is off.
+constexpr const char* kDocument = R"({
+  "Banner": {"GamePlay_Banner": {"AdStatus": false},
+             "GameComplete_Banner": {"AdStatus": true, "AdType": "Admob", "AdSize": "Banner", "BannerPosition": "BottomCenter"}},
+  "Rewarded": {"MissionComplete2xReward_Rewarded": {"AdStatus": true, "AdType": "MAX"}},
+  "AdIds": {"MaxIds": {"MaxRewardedId": "rewarded-unit"}}
+})";
+
+class AdPlacementPlay : public ::testing::Test {
+ protected:
+  AdPlacementPlay() {
+    dir_ = fs::temp_directory_path() / ("pedalrush-adplay-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / "placements.json") << kDocument;
+    app::AppOptions options;
+    options.headless = true;
+    options.seed = 3;
+    options.dataDir = (dir_ / "data").string();
+    session_ = std::make_unique<app::GameSession>(options);
+    session_->Engine().services.Provide<platform::MediationSdk>(&network);
+    session_->Boot();
+    runner_ = std::make_unique<app::ScriptRunner>(*session_, out, err);
+    app::AddAllCommands(*runner_);
+  }
+  ~AdPlacementPlay() override {
+    runner_.reset();
+    session_.reset();
+    fs::remove_all(dir_);
+  }
+
+  int Run(const std::string& lines) {
+    std::istringstream script(lines);
+    return runner_->Run(script);
+  }
+  /// Wins the first mission and waits for the reward offer.
+  void WinFirstMission() {
+    ASSERT_EQ(Run("until scene == \"GamePlay laid-out\" within 10\nwait 0.1\nconfig " + (dir_ / "placements.json").string() +
+                  "\npedal down\nuntil scene == \"GamePlay finished\" within 120\n"
+                  "until usable GameCompleteScreen/doubleRewardBtn == true within 30\nwait 1\n"),
+              0)
+        << err.str();
+  }
+  game::GameComplete& ResultScreen() {
+    auto* screen = session_->Engine().Find("GameCompleteScreen");
+    auto* complete = screen ? screen->GetComponent<game::GameComplete>() : nullptr;
+    if (!complete) throw std::runtime_error("no result screen");
+    return *complete;
+  }
+  int Cash() {
+    out.str("");
+    EXPECT_EQ(Run("print store Cash\n"), 0) << err.str();
+    return std::stoi(out.str().substr(std::string("store Cash ").size()));
+  }
+  std::string Events() {
+    out.str("");
+    EXPECT_EQ(Run("events\n"), 0) << err.str();
+    return out.str();
+  }
+
+  placement_test::RecordingMediationSdk network;
+  std::ostringstream out, err;
+
+ private:
+  fs::path dir_;
+  std::unique_ptr<app::GameSession> session_;
+  std::unique_ptr<app::ScriptRunner> runner_;
+};
+
+TEST_F(AdPlacementPlay, AWatchedDoubleRewardPaysTheMultipliedRewardOnce) {
+  WinFirstMission();
+  const int before = Cash();
+  const int plain = ResultScreen().missionReward;
+  ASSERT_GT(plain, 0);
+  ASSERT_EQ(Run("click GameCompleteScreen/doubleRewardBtn\n"), 0) << err.str();
+  ASSERT_EQ(network.calls.back(), "show-rewarded rewarded-unit");
+  const int factor = ResultScreen().rewardMultiplyFactor;
+  ASSERT_GE(factor, 2) << "the bar was past its first segment";
+  network.EarnReward("rewarded-unit");
+  network.EarnReward("rewarded-unit");  // a network that reports twice
+  network.CloseRewarded("rewarded-unit");
+  ASSERT_EQ(Run("until text levelNoTxt == \"MISSION 2\" within 30\n"), 0) << err.str();
+  EXPECT_EQ(Cash(), before + plain * factor);
+
+  const std::string events = Events();
+  EXPECT_NE(events.find("{\"Admob_Banner\":\"GameComplete_Banner\"}"), std::string::npos) << events;
+  EXPECT_NE(events.find("{\"Max_Rewarded\":\"MissionComplete2xReward_Rewarded\"}"), std::string::npos) << events;
+  // The mission after the document: its gameplay strip is off.
+  const auto second = events.rfind("Start_Level_1");
+  ASSERT_NE(second, std::string::npos) << events;
+  EXPECT_EQ(events.find("GamePlay_Banner", second), std::string::npos) << events;
+}
+
+TEST_F(AdPlacementPlay, ASkippedDoubleRewardPaysNothingMoreThanThePlainReward) {
+  WinFirstMission();
+  const int before = Cash();
+  const int plain = ResultScreen().missionReward;
+  ASSERT_EQ(Run("click GameCompleteScreen/doubleRewardBtn\n"), 0) << err.str();
+  network.CloseRewarded("rewarded-unit");  // skipped before its end: no reward reported
+  ASSERT_EQ(Run("wait 1\nexpect text levelNoTxt == \"MISSION 1\"\nclick GameCompleteScreen/noThanksBtn\n"
+                "until text levelNoTxt == \"MISSION 2\" within 30\n"),
+            0)
+      << err.str();
+  network.EarnReward("rewarded-unit");  // a late report after the screen is gone pays nothing
+  ASSERT_EQ(Run("wait 0.5\n"), 0);
+  EXPECT_EQ(Cash(), before + plain);
+}
+
+}  // namespace
+
+namespace {
+
+// A configuration server on 127.0.0.1 whose document the test switches between runs.
+class ServedPlacements : public ::testing::Test {
+ protected:
+  ServedPlacements() {
+    dataDir_ = fs::temp_directory_path() / ("pedalrush-served-" + std::to_string(::getpid()));
+    fs::remove_all(dataDir_);
+    server_.Routes().Get("/config", [this](const httplib::Request&, httplib::Response& response) {
+      std::lock_guard lock(mutex_);
+      response.set_content(nlohmann::json{{"RemoteJsonValues", document_}}.dump(), "application/json");
+    });
+    server_.Start();
+  }
+  ~ServedPlacements() override {
+    server_.Stop();
+    fs::remove_all(dataDir_);
+  }
+
+  void Serve(bool gameplayBannerOn) {
+    std::lock_guard lock(mutex_);
+    document_ = std::string(R"({"Banner":{"GamePlay_Banner":{"AdStatus":)") + (gameplayBannerOn ? "true" : "false") +
+                R"(,"AdType":"Admob","BannerPosition":"BottomCenter"}}})";
+  }
+  /// A run that fetches the served document (and keeps it for the next start).
+  void FetchingRun(bool served) { Run(server_.Url("/config"), "until config Banner.GamePlay_Banner.AdStatus == " +
+                                                                    std::string(served ? "true" : "false") + " within 60\n"); }
+  /// The next run, with the server out of reach: whether its first mission asked for the
+  /// gameplay strip.
+  bool NextRunAskedForTheGameplayBanner() {
+    return Run("http://127.0.0.1:1/config", "").find("{\"Admob_Banner\":\"GamePlay_Banner\"}") != std::string::npos;
+  }
+
+ private:
+  std::string Run(const std::string& url, const std::string& more) {
+    app::AppOptions options;
+    options.headless = true;
+    options.dataDir = dataDir_.string();
+    options.configUrl = url;
+    app::GameSession session(options);
+    session.Boot();
+    std::ostringstream out, err;
+    app::ScriptRunner runner(session, out, err);
+    app::AddAllCommands(runner);
+    std::istringstream script("until scene == \"GamePlay laid-out\" within 10\nwait 0.1\nevents\n" + more);
+    EXPECT_EQ(runner.Run(script), 0) << err.str();
+    return out.str();
+  }
+
+  platform::test::TestHttpServer server_;
+  fs::path dataDir_;
+  std::mutex mutex_;
+  std::string document_;
+};
+
+TEST_F(ServedPlacements, SwitchingAPlacementOnOrOffShowsInTheNextRun) {
+  for (bool on : {false, true, false}) {
+    Serve(on);
+    FetchingRun(on);
+    EXPECT_EQ(NextRunAskedForTheGameplayBanner(), on) << "served " << (on ? "on" : "off");
+  }
+}
+
+}  // namespace
