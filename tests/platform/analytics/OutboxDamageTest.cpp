@@ -204,8 +204,8 @@ TEST(OutboxDamage, DamageFoundWhileWritingMovesTheFileAsideAndKeepsWhatIsQueued)
   EXPECT_TRUE(outbox.Persistent());
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_NE(log.Lines()[0].find("became damaged"), std::string::npos) << log.Lines()[0];
-  EXPECT_NE(log.Lines()[0].find("started a fresh one with the 2 events still queued"), std::string::npos)
-      << log.Lines()[0];
+  // The writer may wake for the first event before the second is queued: one or both.
+  EXPECT_NE(log.Lines()[0].find("and started a fresh one with the "), std::string::npos) << log.Lines()[0];
   EXPECT_EQ(AsideFiles(dir.Path()), 1);
   outbox.Record(Event("later"));
   ASSERT_TRUE(outbox.Flush());
