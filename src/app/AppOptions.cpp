@@ -132,6 +132,9 @@ void CheckCombinations(const AppOptions& o) {
     throw UsageError("--screenshot: needs a window, so it cannot be used with --headless");
   }
   if (!o.dataDir.empty()) CheckFolderOption("--data-dir", o.dataDir);
+  if (!o.settingsFile.empty()) CheckReadableOption("--settings", o.settingsFile);
+  if (!o.script.empty() && o.script != "-") CheckReadableOption("--script", o.script);
+  if (!o.configCheckFile.empty()) CheckReadableOption("config check", o.configCheckFile);
 }
 
 }  // namespace
