@@ -98,6 +98,7 @@ TEST_F(CommandLineTest, EveryBadArgumentGetsOneLineNamingOptionValueAndWhatIsAll
       {"--headless --script '" + dir_.string() + "'", "--script", "folder"},
       {"--headless --settings '" + (dir_ / "nothing.json").string() + "'", "--settings: cannot open", "No such file"},
       {"config check '" + (dir_ / "nothing.json").string() + "'", "config check: cannot open", "No such file"},
+      {"--headless --autoplay 2 --script -", "--script, --autoplay", "give one"},
       {"config", "config", "check FILE"},
       {"config check", "config check", "FILE"},
       {"analytics --backend nobody", "'nobody'", "firebase, appmatrica or ga"},
