@@ -64,12 +64,12 @@ void GameSession::ProvideServices() {
   platform::ConsentSettings consent = ConsentSettingsFromFile(options_.settingsFile);
   consent.answerFile = dataDir / "consent.txt";
   engine_->services.Own<platform::ConsentSdk>(std::make_unique<platform::SimulatedConsentSdk>(consent, engine_->mainThread));
-  platform::ProvideAnalyticsServices(engine_->services, engine_->serviceClock, {.dataDir = dataDir,
+  auto& analytics = platform::ProvideAnalyticsServices(engine_->services, engine_->serviceClock, {.dataDir = dataDir,
                                                          .settingsFile = options_.settingsFile,
                                                          .collectorUrl = options_.analyticsUrl});
   // The ad networks answer on the frames' clock from the run's seed, so a seeded headless
   // run replays its ads exactly.
-  platform::ProvideAdServices(*engine_, options_.seed, options_.settingsFile);
+  platform::ProvideAdServices(*engine_, options_.seed, options_.settingsFile).Attribution().RecordInto(&analytics.Outbox());
   engine_->services.Own<game::BombVideoServices>(std::make_unique<game::AdapterBombVideo>());
   engine_->services.Own<game::MenuAdServices>(std::make_unique<game::RemoteValuesMenuAds>());
 }
