@@ -2,9 +2,12 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -68,6 +71,32 @@ void BM_GetInt(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GetInt)->Arg(16)->Arg(1024);
+
+// The frame-hitch question: how slow are the slowest setters? Each call is timed alone;
+// while SQLite checkpointed inside the commit, about two in a thousand paid for one. The
+// argument is the pause between setters in microseconds: 0 is a write storm no game makes
+// (the checkpoint thread cannot keep up and commits checkpoint again), 200 is still far
+// denser than play, where a mission writes a handful of keys.
+void BM_SetIntTail(benchmark::State& state) {
+  ScratchStore scratch;
+  const auto pause = std::chrono::microseconds(state.range(0));
+  std::vector<double> micros;
+  micros.reserve(static_cast<std::size_t>(state.max_iterations));
+  int value = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    scratch.Store().SetInt("coins.total", ++value);
+    micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    if (pause.count() > 0) std::this_thread::sleep_for(pause);
+  }
+  std::sort(micros.begin(), micros.end());
+  auto at = [&micros](double q) { return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))]; };
+  state.counters["p50_us"] = at(0.5);
+  state.counters["p99_9_us"] = at(0.999);
+  state.counters["max_us"] = micros.back();
+  state.counters["checkpoints"] = static_cast<double>(scratch.Store().Checkpoints());
+}
+BENCHMARK(BM_SetIntTail)->Arg(0)->Arg(200)->Iterations(20000)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenWithThousandKeys(benchmark::State& state) {
   ScratchStore scratch;

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/ConsentSettingsFile.h"
+#include "app/DeviceChecks.h"
 #include "app/SettingsFile.h"
 
 #include "engine/audio/AudioBackend.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
+#include "game/menus/RemoteValuesMenuAds.h"
 #include "game/mission/AdapterBombVideo.h"
 #include "game/ads/RemoteConfigAcceptance.h"
 #include "game/scenes/GameScenes.h"
@@ -49,6 +51,7 @@ void GameSession::ProvideServices() {
   engine_->services.Own(std::make_unique<platform::OpenUrl>(false));
   engine_->services.Provide<platform::HttpClient>(http_.get());
   engine_->services.Own<platform::MemoryInfo>(std::make_unique<platform::ProcMemoryInfo>());
+  ProvideDeviceChecks(*engine_, *http_, options_);
   // No --config-url: the client delivers the cached answer, or none, and the game runs on
   // its built-in placement document.
   engine_->services.Own<platform::RemoteConfigClient>(std::make_unique<platform::HttpRemoteConfigClient>(
@@ -61,13 +64,14 @@ void GameSession::ProvideServices() {
   platform::ConsentSettings consent = ConsentSettingsFromFile(options_.settingsFile);
   consent.answerFile = dataDir / "consent.txt";
   engine_->services.Own<platform::ConsentSdk>(std::make_unique<platform::SimulatedConsentSdk>(consent, engine_->mainThread));
-  platform::ProvideAnalyticsServices(engine_->services, engine_->serviceClock, {.dataDir = dataDir,
+  auto& analytics = platform::ProvideAnalyticsServices(engine_->services, engine_->serviceClock, {.dataDir = dataDir,
                                                          .settingsFile = options_.settingsFile,
                                                          .collectorUrl = options_.analyticsUrl});
   // The ad networks answer on the frames' clock from the run's seed, so a seeded headless
   // run replays its ads exactly.
-  platform::ProvideAdServices(*engine_, options_.seed, options_.settingsFile);
+  platform::ProvideAdServices(*engine_, options_.seed, options_.settingsFile).Attribution().RecordInto(&analytics.Outbox());
   engine_->services.Own<game::BombVideoServices>(std::make_unique<game::AdapterBombVideo>());
+  engine_->services.Own<game::MenuAdServices>(std::make_unique<game::RemoteValuesMenuAds>());
 }
 
 void GameSession::RegisterScenes() {

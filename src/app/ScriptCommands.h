@@ -44,6 +44,8 @@ void AddPlacementCommands(ScriptRunner& runner);
 void AddFrameCommands(ScriptRunner& runner);
 /// drag NAME PIXELS: a finger drags the widget sideways and lifts (the garage's car list).
 void AddMenuCommands(ScriptRunner& runner);
+/// print net; net off|on; open rateus|memory.
+void AddDeviceCommands(ScriptRunner& runner);
 /// Everything the game and its widgets add; registers the groups above too.
 void AddAllCommands(ScriptRunner& runner);
 

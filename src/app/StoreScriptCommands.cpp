@@ -77,6 +77,7 @@ void AddAllCommands(ScriptRunner& runner) {
   AddQaCommands(runner);
   AddPlacementCommands(runner);
   AddFrameCommands(runner);
+  AddDeviceCommands(runner);
 }
 
 }  // namespace app

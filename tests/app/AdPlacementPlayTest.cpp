@@ -201,3 +201,56 @@ TEST_F(ServedPlacements, SwitchingAPlacementOnOrOffShowsInTheNextRun) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ConsentCase {
+  const char* command;
+  const char* mainSdk;
+  const char* attribution;
+};
+
+class ConsentToOutbox : public ::testing::TestWithParam<ConsentCase> {};
+
+TEST_P(ConsentToOutbox, EachAnswerIsRecordedExactlyAsChosen) {
+  const fs::path dir = fs::temp_directory_path() / ("pedalrush-consent-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "settings.json") << R"({"consent": {"region": "eea"}})";
+  app::AppOptions options;
+  options.headless = true;
+  options.dataDir = (dir / "data").string();
+  options.settingsFile = (dir / "settings.json").string();
+  std::string recorded;
+  {
+    app::GameSession session(options);
+    session.Boot();
+    std::ostringstream out, err;
+    app::ScriptRunner runner(session, out, err);
+    app::AddAllCommands(runner);
+    std::istringstream script(std::string("until consent == \"required form-open personalisation off userdata off\" within 5\n") +
+                              GetParam().command + "\nwait 0.5\nevents\n");
+    ASSERT_EQ(runner.Run(script), 0) << err.str();
+    recorded = out.str();
+  }
+  EXPECT_NE(recorded.find(std::string("firebase\tSetConsent\t") + GetParam().mainSdk + "\n"), std::string::npos) << recorded;
+  EXPECT_NE(recorded.find(std::string("attribution\tthird_party_sharing\t") + GetParam().attribution + "\n"),
+            std::string::npos)
+      << recorded;
+  fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ConsentToOutbox,
+    ::testing::Values(
+        ConsentCase{"consent accept",
+                    R"({"analytics_storage":"granted","ad_storage":"granted","ad_user_data":"granted","ad_personalization":"granted"})",
+                    R"({"google_dma":{"eea":"1","ad_personalization":"1","ad_user_data":"1"}})"},
+        ConsentCase{"consent reject",
+                    R"({"analytics_storage":"denied","ad_storage":"denied","ad_user_data":"denied","ad_personalization":"denied"})",
+                    R"({"google_dma":{"eea":"1","ad_personalization":"0","ad_user_data":"0"}})"},
+        ConsentCase{"consent choose personalisation off userdata on",
+                    R"({"analytics_storage":"granted","ad_storage":"granted","ad_user_data":"granted","ad_personalization":"denied"})",
+                    R"({"google_dma":{"eea":"1","ad_personalization":"0","ad_user_data":"1"}})"}));
+
+}  // namespace

@@ -1,5 +1,5 @@
-// The garage and the upgrade offer as QA scripts drive them: taps, a finger drag on the
-// car list, and the video rewards granted as the ad network would.
+// The garage and the upgrade offer as QA scripts drive them: taps and a finger drag on the
+// car list.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -51,7 +51,7 @@ ScriptResult RunScript(const std::string& label, const std::string& seed, const 
 }
 
 
-TEST(MenuScript, TheGaragesCoinPurchaseAVideoUnlockAndADragAsAPlayerSeesThem) {
+TEST(MenuScript, TheGaragesCoinPurchaseAndADragAsAPlayerSeesThem) {
   const ScriptResult r = RunScript("garage", "set store MissionNoToShow 3\nset store Cash 1500\n", R"(
 click garageBtn
 wait 0.5
@@ -61,11 +61,16 @@ click unlockWithCoinsBtn
 expect store Car1 == 0
 expect store Cash == 1500
 expect active LockedObj == true
-click carBtn3
-click unlockWithVideoBtn
-expect store Car3 == 0
-reward grant
-expect store Car3 == 1
+click closeGarageBtn
+set store Cash 1501
+reload
+wait 0.1
+click garageBtn
+click carBtn1
+click unlockWithCoinsBtn
+expect store Car1 == 1
+expect store Cash == 1
+expect text carGaragePanel/cashTxt == "1"
 expect active OwnedObj == true
 expect store SelectedCar == 0
 drag carScroller -330
@@ -80,15 +85,18 @@ expect active carGaragePanel == false
   EXPECT_NE(r.out.find("dragged carScroller -330\n"), std::string::npos) << r.out;
 }
 
-TEST(MenuScript, AnUpgradeWithTooFewCoinsWaitsForItsVideo) {
+TEST(MenuScript, AnUpgradeIsPaidWithCoinsOnlyAbove500) {
   const ScriptResult r = RunScript("upgrade", "set store MissionNoToShow 1\nset store Cash 499\n", R"(
 expect active engineUpgradeBtn/freeVideo == true
+expect active engineUpgradeBtn/coinPack == false
+set store Cash 501
+reload
+wait 0.1
+expect active engineUpgradeBtn/coinPack == true
 click engineUpgradeBtn
-expect text engineUpgradeTxt == "0/4"
-reward grant
 expect text engineUpgradeTxt == "1/4"
 expect fill engineUpgradedBarFill == 0.25
-expect store Cash == 499
+expect store Cash == 1
 )");
   EXPECT_EQ(r.status, 0) << r.err << r.out;
 }

@@ -120,7 +120,8 @@ void UiSystem::BuildDrawList(UiDrawList& out, bool withGlyphs) {
     if (item.text && out.font) {
       item.firstGlyph = static_cast<std::uint32_t>(out.glyphs.size());
       const Text& t = *item.text;
-      font_.AppendQuads(t.text, t.fontSize * p.pixelsPerUnit, item.rect, t.alignment, t.verticalAlignment,
+      const float size = t.FittedSize(font_, t.fontSize * p.pixelsPerUnit, item.rect.Size());
+      font_.AppendQuads(t.text, size, item.rect, t.alignment, t.verticalAlignment,
                         t.lineSpacing, out.glyphs, t.wrap ? item.rect.width : 0.f);
       item.glyphCount = static_cast<std::uint32_t>(out.glyphs.size()) - item.firstGlyph;
     }

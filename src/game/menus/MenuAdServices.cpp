@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/menus/RemoteValuesMenuServices.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ bool HeldMenuVideos::GrantReward() {
 
 MenuAdServices& MenuAds(engine::Engine& engine) {
   if (auto* provided = engine.services.Get<MenuAdServices>()) return *provided;
-  return engine.services.Own<MenuAdServices>(std::make_unique<HeldMenuVideos>());
+  return engine.services.Own<MenuAdServices>(std::make_unique<RemoteValuesMenuServices>());
 }
 
 bool GrantMenuVideoReward(engine::Engine& engine) {

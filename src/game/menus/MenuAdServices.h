@@ -2,8 +2,8 @@
 // What the garage, upgrade and test-counter screens ask of the ad placements: the banners
 // around the garage, the car-unlock and upgrade videos, the two networks' test videos, and
 // whether the device has a network connection. The names are those of the placement
-// operations. A test or the placement layer provides its own through engine::Services;
-// until then the game uses HeldMenuVideos.
+// operations. The game uses RemoteValuesMenuServices; a test or a QA run provides its own
+// through engine::Services, such as HeldMenuVideos.
 #include <functional>
 #include <string>
 
@@ -62,10 +62,10 @@ class HeldMenuVideos : public MenuAdServices {
   std::string pendingPlacement_;
 };
 
-/// The menu ad services of `engine`: the one provided, else the engine's HeldMenuVideos.
+/// The menu ad services of `engine`: the one provided, else the placements of RemoteValues.
 MenuAdServices& MenuAds(engine::Engine& engine);
 /// Pays the menu video waiting in `engine`'s HeldMenuVideos; false when none waits (or
-/// another service is provided).
+/// the placements serve the videos).
 bool GrantMenuVideoReward(engine::Engine& engine);
 
 }  // namespace game

@@ -1,8 +1,6 @@
 #include "game/mission/AdapterBombVideo.h"
 
 #include "engine/core/Log.h"
-#include "game/ads/GoogleAdMobController.h"
-#include "game/ads/MaxMediationController.h"
 #include "game/ads/RemoteValues.h"
 
 namespace game {
@@ -18,12 +16,9 @@ void AdapterBombVideo::DirectControlled_Rewarded_Ad(Reward reward, const std::st
     engine::log::Info("no ad adapters in this run; no rewarded video for " + placementName);
     return;
   }
-  const auto& record = remote->LoadRemoteValues.Rewarded.DirectControlled_Rewarded;
-  if (record.AdType == "MAX" && remote->MAXManager) {
-    remote->MAXManager->ShowRewardedAd(std::move(reward));
-  } else if (remote->AdmobManager) {
-    remote->AdmobManager->ShowRewardedAd(std::move(reward));
-  }
+  // Through the placement: its record, the memory gate and the ad event
+  // ("ThroughBomb_Max_DC_Rewarded") come with it.
+  remote->DirectControlled_Rewarded_Ad(std::move(reward), placementName);
 }
 
 }  // namespace game

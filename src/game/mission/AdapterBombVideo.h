@@ -1,7 +1,7 @@
 #pragma once
-// The bomb video served by the ad adapters: the rewarded video of the network the
-// configuration names for directly controlled rewarded placements, whose reward (paid
-// when the network reports it earned) throws the bomb. The app provides it; tests that
+// The bomb video served through the directly controlled rewarded placement
+// (RemoteValues::DirectControlled_Rewarded_Ad with "ThroughBomb"), whose reward (paid when
+// the network reports it earned) throws the bomb. The app provides it; tests that
 // play without ad networks keep the held video.
 #include "game/mission/BombVideoServices.h"
 

@@ -20,8 +20,8 @@ using engine::Vec2;
 using engine::Vec4;
 
 namespace {
-// Above the game's screens and its loading overlay, below an ad network's own layer.
-constexpr int kPanelsSortingOrder = 40;
+// Above the game's screens, its loading overlay and the splash, below an ad network's own layer.
+constexpr int kPanelsSortingOrder = 60;
 const Vec4 kShade{0.02f, 0.03f, 0.05f, 0.85f};
 const Vec4 kCard{0.13f, 0.14f, 0.19f, 1.f};
 const Vec4 kBarBack{0.25f, 0.27f, 0.32f, 1.f};

@@ -11,6 +11,7 @@
 #include "game/analytics/AppMatricaActivator.h"
 #include "game/analytics/FirebaseHandler.h"
 #include "game/analytics/GAEvents.h"
+#include "game/menus/CurrencyManager.h"
 #include "game/scenes/AdPanelsBuilder.h"
 
 namespace game {
@@ -38,6 +39,10 @@ void BuildAppServices(engine::Engine& engine) {
   // Videos the built-in document has no record for, though the game has their buttons:
   // the bomb and the upgrades (directly controlled) and the garage's car unlock. A served
   // document can still switch them off.
+  // The test videos pay into the coin counter of whichever scene is up.
+  RemoteValues::UpdateCurrencyAmount = [](int coins) {
+    if (CurrencyManager::Instance) CurrencyManager::Instance->UpdateCurrencyAmount(coins);
+  };
   auto& rewarded = remote.LoadRemoteValues.Rewarded;
   rewarded.DirectControlled_Rewarded = {.AdStatus = true, .AdType = "MAX"};
   rewarded.UnlockVehicle_Rewarded = {.AdStatus = true, .AdType = "MAX"};

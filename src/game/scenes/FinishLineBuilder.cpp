@@ -6,7 +6,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshCache.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/TextTexture.h"
 #include "game/mission/FinishAction.h"
 #include "game/mission/FinishStepAction.h"
 #include "game/mission/GameManager.h"
@@ -27,6 +29,7 @@ constexpr float kLineDepth = 2.f;
 constexpr float kStepDepth = 4.f;
 constexpr float kPaintLift = 0.03f;
 constexpr float kArchHeight = 6.f;
+constexpr float kBannerHeight = 1.8f;
 constexpr float kFlagPoleHeight = 3.f;
 
 engine::SceneObject& Shape(engine::Engine& engine, const std::string& name, engine::Transform& parent,
@@ -45,6 +48,36 @@ engine::BoxCollider& Trigger(engine::SceneObject& object, const Vec3& size, cons
   box.center = centre;
   box.isTrigger = true;
   return box;
+}
+
+// The banner's word on both faces, so it reads from the approach and from the finish views.
+void BannerWord(engine::Engine& engine, engine::Transform& banner, float width, float height, float depth) {
+  static const engine::TexturePtr word =
+      engine::MakeTextTexture("FINISH", Vec4(0.08f, 0.08f, 0.1f, 1.f), Vec4(0.96f, 0.96f, 0.96f, 1.f), 560, 64, 0.85f);
+  const engine::MaterialPtr look = engine::Material::Create("finish word", Vec4(1.f));
+  look->mainTexture = word;
+  for (float face : {-1.f, 1.f}) {
+    // Each face is wound towards its own side, with u running to its viewer's right.
+    const float z = face * (depth / 2.f + 0.01f);
+    const float right = -face * width / 2.f;
+    const Vec3 normal(0.f, 0.f, face);
+    engine::MeshBuilder quad("finish word");
+    const std::uint32_t first = quad.Vertex(Vec3(-right, -height / 2.f, z), normal, engine::Vec2(0.f, 0.f));
+    quad.Vertex(Vec3(right, -height / 2.f, z), normal, engine::Vec2(1.f, 0.f));
+    quad.Vertex(Vec3(right, height / 2.f, z), normal, engine::Vec2(1.f, 1.f));
+    quad.Vertex(Vec3(-right, height / 2.f, z), normal, engine::Vec2(0.f, 1.f));
+    if (face < 0.f) {
+      quad.Triangle(first, first + 2, first + 1);
+      quad.Triangle(first, first + 3, first + 2);
+    } else {
+      quad.Triangle(first, first + 1, first + 2);
+      quad.Triangle(first, first + 2, first + 3);
+    }
+    engine::SceneObject& side = engine.CreateObject(face < 0.f ? "bannerWordNear" : "bannerWordFar", &banner);
+    auto& renderer = side.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = quad.Finish();
+    renderer.sharedMaterials = {look};
+  }
 }
 
 // Step 1 (a battered car) is red, step 10 (barely a scratch) green.
@@ -66,8 +99,10 @@ void FinishLineBuilder::BuildLine(engine::Engine& engine, engine::SceneObject& l
   const Vec4 archColour(0.1f, 0.1f, 0.12f, 1.f);
   Shape(engine, "archLeft", line.transform, post, Vec3(-spec.roadHalfWidth - 0.5f, kArchHeight / 2.f, 0.f), archColour);
   Shape(engine, "archRight", line.transform, post, Vec3(spec.roadHalfWidth + 0.5f, kArchHeight / 2.f, 0.f), archColour);
-  Shape(engine, "archBanner", line.transform, engine::Primitives::Box(Vec3(width + 1.4f, 1.2f, 0.3f)),
-        Vec3(0.f, kArchHeight - 0.6f, 0.f), Vec4(0.95f, 0.95f, 0.95f, 1.f));
+  engine::SceneObject& banner =
+      Shape(engine, "archBanner", line.transform, engine::Primitives::Box(Vec3(width + 1.4f, kBannerHeight, 0.3f)),
+            Vec3(0.f, kArchHeight - kBannerHeight / 2.f, 0.f), Vec4(0.95f, 0.95f, 0.95f, 1.f));
+  BannerWord(engine, banner.transform, width + 1.4f, kBannerHeight, 0.3f);
 }
 
 void FinishLineBuilder::BuildSteps(engine::Engine& engine, engine::SceneObject& level, const LevelSpec& spec) {

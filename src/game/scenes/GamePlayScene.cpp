@@ -8,6 +8,7 @@
 #include "game/mission/DataManager.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/LevelsData.h"
+#include "game/scenes/AppPanelsBuilder.h"
 #include "game/scenes/AppServicesBuilder.h"
 #include "game/scenes/CarFactory.h"
 #include "game/scenes/EnvironmentBuilder.h"
@@ -40,6 +41,7 @@ DataManager& GamePlayScene::EnsureDataManager(engine::Engine& engine, int carCou
 void GamePlayScene::BuildSplash(engine::Engine& engine, const GameContent& content) {
   EnsureDataManager(engine, static_cast<int>(content.cars.cars.size()));
   BuildAppServices(engine);
+  AppPanelsBuilder::Build(engine);
   SplashSceneBuilder::Build(engine);
 }
 

@@ -25,17 +25,26 @@ const Vec4 kPedalGreen{0.2f, 0.75f, 0.3f, 0.95f};
 const Vec4 kBombRed{0.85f, 0.2f, 0.15f, 0.95f};
 const Vec4 kPanelTint{0.05f, 0.06f, 0.08f, 0.85f};
 
+// What a bar measures, written inside its left end over the fill.
+void BarLabel(engine::Engine& engine, engine::Slider& bar, const std::string& caption) {
+  engine::Text& label = engine::CreateText(engine, "label", bar.transform, UiLayout::Stretch(Vec2(14.f, 0.f), Vec2(0.f)),
+                                           caption, 40.f, engine::TextAlignment::Left);
+  label.color = Vec4(1.f, 1.f, 1.f, 0.95f);
+}
+
 engine::SceneObject& Group(engine::Engine& engine, const std::string& name, engine::Transform& parent) {
   return engine::CreateUiObject(engine, name, parent, UiLayout::Stretch()).gameObject;
 }
 }  // namespace
 
 void HudBuilder::BuildTopBar(engine::Engine& engine, GameManager& manager, engine::Transform& hud) {
-  manager.levelNoTxt = &engine::CreateText(engine, "levelNoTxt", hud, UiLayout::Anchored({0.5f, 1.f}, {0.f, -90.f}, {700.f, 110.f}),
+  // The caption keeps the middle and the coin counter the top right corner; long mission
+  // numbers and coin counts shrink inside their own rectangles.
+  manager.levelNoTxt = &engine::CreateText(engine, "levelNoTxt", hud, UiLayout::Anchored({0.5f, 1.f}, {0.f, -90.f}, {480.f, 110.f}),
                                            "MISSION 1", 72.f);
-  menulook::Icon(engine, "coinIcon", hud, UiLayout::Anchored({1.f, 1.f}, {-300.f, -90.f}, {70.f, 70.f}), "coin",
+  menulook::Icon(engine, "coinIcon", hud, UiLayout::Anchored({1.f, 1.f}, {-262.f, -90.f}, {70.f, 70.f}), "coin",
                  menulook::kGold);
-  manager.cashTxt = &engine::CreateText(engine, "cashTxt", hud, UiLayout::Anchored({1.f, 1.f}, {-150.f, -90.f}, {220.f, 90.f}),
+  manager.cashTxt = &engine::CreateText(engine, "cashTxt", hud, UiLayout::Anchored({1.f, 1.f}, {-120.f, -90.f}, {200.f, 90.f}),
                                         "0", 56.f, engine::TextAlignment::Left);
 }
 
@@ -69,7 +78,8 @@ void HudBuilder::BuildButtons(engine::Engine& engine, GameManager& manager, Vehi
                                     UiLayout::Anchored({1.f, 1.f}, {-110.f, -410.f}, {170.f, 150.f}), "", kButtonBlue);
   menulook::IconAboveLabel(engine, mode, "home", "MODE");
   mode.onClick.AddListener(manager.Guarded([m] { m->OpenModeSelection(); }));
-  engine::CreateText(engine, "holdToDrive", others.transform, UiLayout::Anchored({0.5f, 1.f}, {0.f, -330.f}, {900.f, 90.f}),
+  // Under the meters and between the corner buttons, clear of the upgrade offer below.
+  engine::CreateText(engine, "holdToDrive", others.transform, UiLayout::Anchored({0.5f, 1.f}, {0.f, -390.f}, {680.f, 90.f}),
                      "HOLD THE PEDAL TO DRIVE", 52.f);
 
   engine::SceneObject& controls = Group(engine, "controlBtns", all.transform);
@@ -96,15 +106,18 @@ void HudBuilder::BuildBars(engine::Engine& engine, GameManager& manager, engine:
                                         UiLayout::Anchored({0.5f, 1.f}, {0.f, -200.f}, {640.f, 44.f}), tuning.earningsMin,
                                         tuning.earningsMax, tuning.earningsStart, Vec4(0.1f, 0.1f, 0.1f, 0.8f),
                                         Vec4(0.98f, 0.8f, 0.15f, 1.f));
+  BarLabel(engine, earnings, "CAR HEALTH");
   earnings.gameObject.SetActive(false);
   manager.earningCalculate = &earnings;
   auto& player = engine::CreateSlider(engine, "playerProgression", hud,
-                                      UiLayout::Anchored({0.5f, 1.f}, {0.f, -270.f}, {640.f, 30.f}), 0.f, 1.f, 0.f);
+                                      UiLayout::Anchored({0.5f, 1.f}, {0.f, -265.f}, {640.f, 40.f}), 0.f, 1.f, 0.f);
+  BarLabel(engine, player, "YOU");
   player.gameObject.SetActive(false);
   manager.playerProgression = &player;
   auto& rival = engine::CreateSlider(engine, "rivalProgression", hud,
-                                     UiLayout::Anchored({0.5f, 1.f}, {0.f, -315.f}, {640.f, 30.f}), 0.f, 1.f, 0.f,
+                                     UiLayout::Anchored({0.5f, 1.f}, {0.f, -315.f}, {640.f, 40.f}), 0.f, 1.f, 0.f,
                                      Vec4(0.15f, 0.15f, 0.15f, 0.8f), Vec4(0.9f, 0.2f, 0.2f, 1.f));
+  BarLabel(engine, rival, "RIVAL");
   rival.gameObject.SetActive(false);
   manager.rivalProgression = &rival;
 }
@@ -127,14 +140,20 @@ engine::SceneObject& HudBuilder::Panel(engine::Engine& engine, engine::Transform
 void HudBuilder::BuildPanels(engine::Engine& engine, GameManager& manager) {
   engine::SceneObject& screens = engine::CreateCanvas(engine, "Screens", 10);
   engine::Transform& root = screens.transform;
-  manager.gameFailScreen = &Panel(engine, root, "gameFailScreen", "WRECKED");
+  // The wreck's panel needs no close button: the failure screen follows it by itself.
+  manager.gameFailScreen = &Panel(engine, root, "gameFailScreen", "WRECKED", false);
 
   engine::SceneObject& banner = Panel(engine, root, "BossFight", "BONUS MISSION", false);
-  engine::CreateText(engine, "bossFightInfo", banner.transform, UiLayout::Anchored({0.5f, 0.5f}, {0.f, 100.f}, {900.f, 200.f}),
+  // The race's meters are already up at the top, so the banner speaks from lower down.
+  auto& title = engine::RectTransform::Ensure(banner.transform.Find("title")->Owner());
+  title.SetAnchor(Vec2(0.5f, 0.5f));
+  // Above the middle, clear of the upgrade offer that may show beneath it.
+  title.SetAnchoredPosition(Vec2(0.f, 420.f));
+  engine::CreateText(engine, "bossFightInfo", banner.transform, UiLayout::Anchored({0.5f, 0.5f}, {0.f, 250.f}, {900.f, 200.f}),
                      "BEAT THE RIVAL TO THE FINISH", 56.f);
   GameManager* m = &manager;
   auto& go = engine::CreateButton(engine, "bossFightBtn", banner.transform,
-                                  UiLayout::Anchored({0.5f, 0.5f}, {0.f, -150.f}, {420.f, 160.f}), "RACE!", kPedalGreen);
+                                  UiLayout::Anchored({0.5f, 0.5f}, {0.f, 60.f}, {420.f, 160.f}), "RACE!", kPedalGreen);
   go.onClick.AddListener(manager.Guarded([m] { m->HideBossFight(); }));
   manager.BossFight = &banner;
 }

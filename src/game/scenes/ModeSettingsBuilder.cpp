@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/menus/CurrencyManager.h"
 #include "game/menus/ModeSelection.h"
+#include "game/menus/RamManager.h"
 #include "game/menus/Setting.h"
 #include "game/mission/GameManager.h"
 #include "game/scenes/MenuLook.h"
@@ -94,6 +95,8 @@ Setting& ModeSettingsBuilder::BuildSettingPanel(engine::Engine& engine, GameMana
   BuildSwitchRow(engine, settings, panel.transform, false);
   BuildTestCounter(engine, panel.transform, canvas);
   Setting* s = &settings;
+  // The memory panel is one of the run-wide panels built with the splash.
+  settings.openMemoryPanel = [&engine] { RamManager::ShowPanel(engine); };
   engine::Button& memory = Button(engine, "memoryBtn", panel.transform, At(0.f, -480.f, 500.f, 120.f), "MEMORY", kGrey,
                                   settings.Guarded([s] { s->OpenMemoryPanel(); }), 46.f);
   IconOnButton(engine, memory, "gear", Vec4(1.f));

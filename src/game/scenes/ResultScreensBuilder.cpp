@@ -12,6 +12,7 @@
 #include "game/mission/GameComplete.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/RewardBar.h"
+#include "game/scenes/MenuLook.h"
 
 namespace game {
 
@@ -25,9 +26,12 @@ const Vec4 kCardBack{0.16f, 0.17f, 0.22f, 1.f};
 const Vec4 kGold{0.98f, 0.8f, 0.15f, 1.f};
 const Vec4 kGreen{0.2f, 0.75f, 0.3f, 0.95f};
 const Vec4 kGrey{0.25f, 0.27f, 0.3f, 0.9f};
+// A light button with dark text: a choice that works but is not the one on offer.
+const Vec4 kSecondaryButton{0.86f, 0.88f, 0.92f, 0.96f};
 const Vec4 kSegmentLow{0.3f, 0.45f, 0.85f, 1.f};
 const Vec4 kSegmentHigh{0.9f, 0.3f, 0.25f, 1.f};
 constexpr float kBarWidth = 700.f;
+constexpr float kTopBandHeight = 345.f;
 constexpr float kBarHeight = 90.f;
 constexpr int kCoins = 12;
 // Our canvas counts reference pixels, so the burst's spread is given in those: about as
@@ -86,7 +90,7 @@ void ResultScreensBuilder::BuildClaimButtons(engine::Engine& engine, GameComplet
                                        "GET IT NOW", kGreen, &GameComplete::GetItNow);
   engine::Button& noThanks = ScreenButton(engine, screen, "nothanksbrewardBtn", panel.transform,
                                           UiLayout::Anchored({0.5f, 0.5f}, {190.f, -430.f}, {340.f, 140.f}),
-                                          "NO THANKS", kGrey, &GameComplete::NoThanksClaim);
+                                          "NO THANKS", kSecondaryButton, &GameComplete::NoThanksClaim);
   getIt.gameObject.SetActive(false);
   noThanks.gameObject.SetActive(false);
   screen.GetItNowBtn = &getIt.gameObject;
@@ -181,7 +185,7 @@ void ResultScreensBuilder::BuildCalculation(engine::Engine& engine, GameComplete
   screen.doubleRewardBtn = &ScreenButton(engine, screen, "doubleRewardBtn", calc.transform, at(-160.f, {600.f, 150.f}),
                                          "CLAIM WITH VIDEO", kGreen, &GameComplete::DoubleYourReward);
   screen.noThanksBtn = &ScreenButton(engine, screen, "noThanksBtn", calc.transform, at(-330.f, {400.f, 120.f}),
-                                     "NO THANKS", kGrey, &GameComplete::NothanksFunc);
+                                     "NO THANKS", kSecondaryButton, &GameComplete::NothanksFunc);
   if (win) return;
   // A lost mission offers the skip instead of the multiplied reward; the multiplier's
   // parts stay wired but hidden, since the no-thanks button greys them out on either screen.
@@ -197,8 +201,8 @@ void ResultScreensBuilder::BuildCoinBurst(engine::Engine& engine, GameComplete& 
       Group(engine, "cashBackObj", screen.transform, UiLayout::Anchored({0.5f, 0.3f}, {0.f, 280.f}, {10.f, 10.f}));
   burst.SetActive(false);
   for (int i = 0; i < kCoins; ++i) {
-    engine::CreateImage(engine, "coin" + std::to_string(i), burst.transform,
-                        UiLayout::Anchored({0.5f, 0.5f}, {0.f, 0.f}, {56.f, 56.f}), kGold);
+    menulook::Icon(engine, "coin" + std::to_string(i), burst.transform, UiLayout::Anchored({0.5f, 0.5f}, {0.f, 0.f}, {56.f, 56.f}),
+                   "coin", kGold);
   }
   auto& coins = burst.AddComponent<CoinAnim>();
   coins.upperCoinPos = &counter;
@@ -209,18 +213,25 @@ void ResultScreensBuilder::BuildCoinBurst(engine::Engine& engine, GameComplete& 
 engine::SceneObject& ResultScreensBuilder::BuildScreen(engine::Engine& engine, engine::Transform& parent,
                                                       const std::string& name, bool win, const CarCatalogue& cars,
                                                       engine::SceneObject& loading) {
-  engine::SceneObject& root = engine::CreateImage(engine, name, parent, UiLayout::Stretch(), kScreenTint).gameObject;
+  // The failure screen is solid: it follows the wreck's own panel, which must not show through.
+  const Vec4 tint = win ? kScreenTint : Vec4(kScreenTint.x, kScreenTint.y, kScreenTint.z, 1.f);
+  engine::SceneObject& root = engine::CreateImage(engine, name, parent, UiLayout::Stretch(), tint).gameObject;
   // Hidden before its behaviour is added: the screen's creation runs when it is first shown.
   root.SetActive(false);
   auto& screen = root.AddComponent<GameComplete>();
+  // The top of the screen is solid: the race's caption and coin counter stay behind it,
+  // and the screen's own counter takes the same corner.
+  engine::CreateImage(engine, "topBand", root.transform,
+                      UiLayout::Anchored({0.5f, 1.f}, {0.f, -kTopBandHeight / 2.f}, {2000.f, kTopBandHeight}),
+                      Vec4(kScreenTint.x, kScreenTint.y, kScreenTint.z, 1.f));
   engine::CreateText(engine, "title", root.transform, UiLayout::Anchored({0.5f, 1.f}, {0.f, -230.f}, {1000.f, 120.f}),
                      win ? "MISSION COMPLETE" : "MISSION FAILED", 84.f);
   engine::SceneObject& counter =
-      engine::CreateImage(engine, "coinCounter", root.transform,
-                          UiLayout::Anchored({1.f, 1.f}, {-330.f, -90.f}, {70.f, 70.f}), kGold)
+      menulook::Icon(engine, "coinCounter", root.transform, UiLayout::Anchored({1.f, 1.f}, {-262.f, -90.f}, {70.f, 70.f}),
+                     "coin", kGold)
           .gameObject;
   screen.EarningTxt = &engine::CreateText(engine, "EarningTxt", root.transform,
-                                          UiLayout::Anchored({1.f, 1.f}, {-170.f, -90.f}, {240.f, 90.f}), "0", 56.f,
+                                          UiLayout::Anchored({1.f, 1.f}, {-120.f, -90.f}, {200.f, 90.f}), "0", 56.f,
                                           engine::TextAlignment::Left);
   BuildUnlockScreen(engine, screen, cars);
   BuildCalculation(engine, screen, win);

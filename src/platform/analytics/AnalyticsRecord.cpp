@@ -42,7 +42,8 @@ std::string_view LegacyBackendName(std::string_view name) {
 }
 
 bool IsAnalyticsBackend(std::string_view name) {
-  return name == kMainAnalyticsBackend || name == kReportAnalyticsBackend || name == kGameAnalyticsBackend;
+  return name == kMainAnalyticsBackend || name == kReportAnalyticsBackend || name == kGameAnalyticsBackend ||
+         name == kAttributionBackend;
 }
 
 std::string FormatRecordLine(const AnalyticsRecord& record) {

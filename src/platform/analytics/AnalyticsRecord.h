@@ -11,6 +11,8 @@ namespace platform {
 inline constexpr std::string_view kMainAnalyticsBackend = "firebase";
 inline constexpr std::string_view kReportAnalyticsBackend = "appmatrica";
 inline constexpr std::string_view kGameAnalyticsBackend = "ga";
+/// The attribution SDK's records: ad revenue and the player's data-sharing choices.
+inline constexpr std::string_view kAttributionBackend = "attribution";
 
 struct AnalyticsRecord {
   /// Row id once stored (increasing with every insert); 0 while still queued.
@@ -25,7 +27,7 @@ struct AnalyticsRecord {
   std::int64_t timeMs = 0;
 };
 
-/// True when `name` is one of the three back-end names.
+/// True when `name` is one of the back-end names.
 bool IsAnalyticsBackend(std::string_view name);
 
 /// The back-end name for `stored`: outboxes written by earlier builds labelled the report

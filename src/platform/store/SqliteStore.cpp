@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "platform/store/WalCheckpointer.h"
 
 namespace platform {
 
@@ -242,9 +243,15 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
 }  // namespace
 
 SqliteStore::SqliteStore(fs::path file, std::unique_ptr<SqliteConnection> connection, Values values)
-    : file_(std::move(file)), connection_(std::move(connection)), values_(std::move(values)) {}
+    : file_(std::move(file)), connection_(std::move(connection)), values_(std::move(values)) {
+  if (connection_) checkpointer_ = WalCheckpointer::Start(file_, connection_->db);
+}
 
 SqliteStore::~SqliteStore() = default;
+
+long SqliteStore::Checkpoints() const { return checkpointer_ ? checkpointer_->Checkpoints() : 0; }
+
+bool SqliteStore::CheckpointsIdle() const { return !checkpointer_ || checkpointer_->Idle(); }
 
 std::unique_ptr<SqliteStore> SqliteStore::InMemory(fs::path file, std::string_view reason) {
   engine::log::Warning("cannot keep progress in " + file.string() + " (" + std::string(reason) +

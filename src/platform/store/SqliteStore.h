@@ -14,6 +14,7 @@
 namespace platform {
 
 struct SqliteConnection;
+class WalCheckpointer;
 
 class SqliteStore final : public PersistentStore {
  public:
@@ -43,6 +44,10 @@ class SqliteStore final : public PersistentStore {
   bool IsPersistent() const { return connection_ != nullptr; }
   /// The progress file this store writes (or would have written) to.
   const std::filesystem::path& File() const { return file_; }
+  /// Checkpoints the background thread has run (0 without one).
+  long Checkpoints() const;
+  /// True while the background thread has no checkpoint asked for or under way.
+  bool CheckpointsIdle() const;
 
   static constexpr const char* kFileName = "progress.db";
 
@@ -55,6 +60,8 @@ class SqliteStore final : public PersistentStore {
 
   std::filesystem::path file_;
   std::unique_ptr<SqliteConnection> connection_;
+  // After the connection, so it stops before the connection closes.
+  std::unique_ptr<WalCheckpointer> checkpointer_;
   Values values_;
   bool writesFailing_ = false;
   int batchDepth_ = 0;

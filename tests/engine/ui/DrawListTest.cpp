@@ -111,6 +111,53 @@ TEST(Text, GlyphsFromTheSystemFontInsideTheirRectangle) {
   EXPECT_NEAR(last.rect.x + last.rect.width, item.rect.x + item.rect.width, 10.f) << "right aligned";
 }
 
+TEST(Text, ALabelTooLongForItsButtonIsDrawnSmallerInsideIt) {
+  Engine engine;
+  FontAtlas& font = Ui(engine).Font();
+  if (!font.EnsureLoaded()) GTEST_SKIP() << "no " << font.Path();
+  Ui(engine).SetScreenSize({1080.f, 1920.f});
+  SceneObject& hud = CreateCanvas(engine, "HUD");
+  struct Case {
+    const char* label;
+    Vec2 size;
+    bool wrap;
+    bool fits;  // drawn at the authored size
+  };
+  const Case cases[] = {
+      {"OK", {150.f, 150.f}, false, true},
+      {"GARAGE", {170.f, 150.f}, false, false},
+      {"RESET", {150.f, 150.f}, false, false},
+      {"2147483647", {160.f, 90.f}, false, false},  // the largest coin count
+      {"HOLD THE PEDAL TO DRIVE", {300.f, 120.f}, true, false},  // wrapped, then too tall
+  };
+  for (const Case& c : cases) {
+    Button& button = CreateButton(engine, c.label, hud.transform, UiLayout::Anchored({0.5f, 0.5f}, {}, c.size), c.label);
+    Text& label = *button.gameObject.GetComponentInChildren<Text>();
+    label.wrap = c.wrap;
+    UiDrawList list;
+    Ui(engine).BuildDrawList(list);
+    const UiDrawItem* item = nullptr;
+    for (const UiDrawItem& i : list.items) {
+      if (i.text == &label) item = &i;
+    }
+    ASSERT_NE(item, nullptr) << c.label;
+    UiRect ink = list.glyphs[item->firstGlyph].rect;
+    for (std::uint32_t g = 1; g < item->glyphCount; ++g) {
+      const UiRect r = list.glyphs[item->firstGlyph + g].rect;
+      ink = UiRect::FromMinMax(glm::min(ink.Min(), r.Min()), glm::max(ink.Max(), r.Max()));
+    }
+    EXPECT_GE(ink.x, item->rect.x) << c.label;
+    EXPECT_LE(ink.x + ink.width, item->rect.x + item->rect.width) << c.label;
+    EXPECT_GE(ink.y, item->rect.y) << c.label;
+    EXPECT_LE(ink.y + ink.height, item->rect.y + item->rect.height) << c.label;
+    const float drawn = label.FittedSize(font, label.fontSize, item->rect.Size());
+    EXPECT_EQ(drawn == label.fontSize, c.fits) << c.label << " drawn at " << drawn << " of " << label.fontSize;
+    label.fitToRect = false;
+    EXPECT_EQ(label.FittedSize(font, label.fontSize, item->rect.Size()), label.fontSize) << "fitting can be turned off";
+    button.gameObject.SetActive(false);
+  }
+}
+
 TEST(Text, WithoutTheFontTheTextIsStillTheState) {
   Engine engine;
   FontAtlas missing("/nonexistent/font.ttf");

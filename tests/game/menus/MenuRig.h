@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -21,7 +22,9 @@ class MenuRig {
       : harness([&](platform::PersistentStore& store) {
           for (const auto& [key, value] : stored) store.SetInt(key, value);
         }) {
-    videos = dynamic_cast<HeldMenuVideos*>(&MenuAds(harness.engine));
+    // The videos wait for the test instead of going to the simulated networks.
+    videos = &static_cast<HeldMenuVideos&>(
+        harness.engine.services.Own<MenuAdServices>(std::make_unique<HeldMenuVideos>()));
   }
 
   engine::SceneObject& Object(const std::string& path) const {

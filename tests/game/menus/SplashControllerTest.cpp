@@ -61,9 +61,11 @@ TEST_P(SplashTiming, TheBarStaysBelowFullAndTheLoadStartsInTheFrameThatReachesFo
   SplashRig splash;
   long reachedAtFrame = -1;
   float lastFill = 0.f;
+  double lastSplashTime = 0;  // the splash is gone with the scene once the load happened
   for (int i = 0; i < 1000 && splash.gamePlayLoads == 0; ++i) {
     splash.rig.engine.Tick(frame);
     if (splash.gamePlayLoads) break;
+    lastSplashTime = splash.splash->time;
     ASSERT_LT(splash.bar->FillAmount(), 1.f);
     ASSERT_GE(splash.bar->FillAmount(), lastFill);
     lastFill = splash.bar->FillAmount();
@@ -72,7 +74,7 @@ TEST_P(SplashTiming, TheBarStaysBelowFullAndTheLoadStartsInTheFrameThatReachesFo
   }
   ASSERT_EQ(splash.gamePlayLoads, 1) << "the gameplay scene never loaded";
   ASSERT_GT(reachedAtFrame, 0);
-  EXPECT_LT(splash.splash->time - frame, SplashController::kSplashSeconds) << "it counted on past the frame";
+  EXPECT_LT(lastSplashTime - frame, SplashController::kSplashSeconds) << "it counted on past the frame";
   // The load waits 0.1 real seconds from that frame, then happens at the end of a frame.
   const long holdFrames = static_cast<long>(std::ceil(0.1 / frame - 1e-9));
   EXPECT_EQ(splash.loadedAtFrame, reachedAtFrame + holdFrames);

@@ -28,6 +28,17 @@ TEST(OpenUrl, OnlyPlainWebLinksAreAllowed) {
       {"https://example.com/'$(rm)'", false},
       {"", false},
       {"https://example.com/" + std::string(3000, 'a'), false},
+      // The store's own page for one app, and nothing that merely starts like it.
+      {"market://details?id=com.pedalrush.game", true},
+      {"market://details?id=com.example.game_2", true},
+      {"market://details?id=game", false},
+      {"market://details?id=com..game", false},
+      {"market://details?id=com.game.", false},
+      {"market://details?id=com.1game", false},
+      {"market://details?id=com.game&url=file:///etc/passwd", false},
+      {"market://details?id=com.game/../x", false},
+      {"market://search?q=pedal", false},
+      {"market://details?id=", false},
   };
   for (const auto& c : cases) EXPECT_EQ(OpenUrl::IsAllowed(c.url), c.allowed) << c.url;
 }

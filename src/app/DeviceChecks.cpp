@@ -1,0 +1,68 @@
+#include "app/DeviceChecks.h"
+
+#include <chrono>
+
+#include "app/AppOptions.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "platform/settings/SettingsSection.h"
+
+namespace app {
+namespace {
+
+using Json = nlohmann::json;
+
+void ReadMilliseconds(const Json& section, const char* sectionName, const char* key, std::chrono::milliseconds& value) {
+  long long ms = value.count();
+  platform::ReadSetting(section, key, ms, sectionName);
+  if (ms > 0) value = std::chrono::milliseconds{ms};
+  else engine::log::Warning(std::string("settings: ") + sectionName + "." + key + " must be above 0; ignored");
+}
+
+std::optional<platform::ConnectivitySettings> ReadConnectivity(const Json& section) {
+  platform::ConnectivitySettings settings;
+  platform::ReadSetting(section, "url", settings.url, "connectivity");
+  if (settings.url.empty()) return std::nullopt;
+  platform::ReadSetting(section, "expectedStatus", settings.expectedStatus, "connectivity");
+  platform::ReadSetting(section, "expectedBody", settings.expectedBody, "connectivity");
+  ReadMilliseconds(section, "connectivity", "timeoutMs", settings.timeout);
+  ReadMilliseconds(section, "connectivity", "intervalMs", settings.interval);
+  return settings;
+}
+
+platform::ReviewSettings ReadReview(const Json& section) {
+  platform::ReviewSettings settings;
+  platform::ReadSetting(section, "requestSucceeds", settings.requestSucceeds, "review");
+  platform::ReadSetting(section, "launchSucceeds", settings.launchSucceeds, "review");
+  double latencyMs = settings.latencySeconds * 1000.0;
+  platform::ReadSetting(section, "latencyMs", latencyMs, "review");
+  if (latencyMs >= 0.0) settings.latencySeconds = latencyMs / 1000.0;
+  return settings;
+}
+
+}  // namespace
+
+DeviceCheckSettings ReadDeviceCheckSettings(const std::string& settingsFile) {
+  const auto connectivity = platform::ReadSettingsSection(settingsFile, "connectivity", "no connectivity settings");
+  const auto review = platform::ReadSettingsSection(settingsFile, "review", "the review service uses its defaults");
+  return {.connectivity = connectivity.is_object() ? ReadConnectivity(connectivity) : std::nullopt,
+          .review = review.is_object() ? ReadReview(review) : platform::ReviewSettings{}};
+}
+
+void ProvideDeviceChecks(engine::Engine& engine, platform::HttpClient& http, const AppOptions& options) {
+  DeviceCheckSettings settings = ReadDeviceCheckSettings(options.settingsFile);
+  if (!settings.connectivity && !options.headless) {
+    platform::ConnectivitySettings defaults;
+    defaults.url = kDefaultConnectivityUrl;
+    settings.connectivity = defaults;
+  }
+  if (settings.connectivity) {
+    engine.services.Own<platform::ConnectivityChecker>(
+        std::make_unique<platform::HttpConnectivityChecker>(*settings.connectivity, http, engine.mainThread));
+  } else {
+    engine.services.Own<platform::ConnectivityChecker>(std::make_unique<platform::AssumedConnectivity>(engine.mainThread));
+  }
+  engine.services.Own<platform::ReviewService>(std::make_unique<platform::SimulatedReviewService>(engine, settings.review));
+}
+
+}  // namespace app
