@@ -19,7 +19,7 @@ struct Adapters {
     engine::log::SetQuiet(true);
     engine.services.Provide<platform::PersistentStore>(&store);
     engine.services.Own(std::make_unique<platform::Toast>(engine));
-    platform::ProvideAdServices(engine, 1, platform::AdSettings{});
+    platform::ProvideAdServicesWith(engine, 1, platform::AdSettings{});
     engine::Engine::BuildScope scope(engine);
     auto& object = engine.CreateObject("AppServices");
     admob = &object.AddComponent<game::GoogleAdMobController>();

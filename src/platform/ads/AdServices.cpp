@@ -16,10 +16,10 @@ AdServices::~AdServices() {
 }
 
 AdServices& ProvideAdServices(engine::Engine& engine, std::uint32_t seed, const std::filesystem::path& settingsFile) {
-  return ProvideAdServices(engine, seed, AdSettings::FromFile(settingsFile));
+  return ProvideAdServicesWith(engine, seed, AdSettings::FromFile(settingsFile));
 }
 
-AdServices& ProvideAdServices(engine::Engine& engine, std::uint32_t seed, AdSettings settings) {
+AdServices& ProvideAdServicesWith(engine::Engine& engine, std::uint32_t seed, AdSettings settings) {
   auto& ads = engine.services.Own(std::make_unique<AdServices>(engine, seed, std::move(settings)));
   engine.services.Provide<AdSimulation>(&ads.Simulation());
   engine.services.Provide<FirstNetworkSdk>(&ads.FirstNetwork());

@@ -45,6 +45,6 @@ class AdServices {
 /// MediationSdk, AttributionSdk and LocalClock in its services.
 AdServices& ProvideAdServices(engine::Engine& engine, std::uint32_t seed, const std::filesystem::path& settingsFile);
 /// The same with the settings given.
-AdServices& ProvideAdServices(engine::Engine& engine, std::uint32_t seed, AdSettings settings);
+AdServices& ProvideAdServicesWith(engine::Engine& engine, std::uint32_t seed, AdSettings settings);
 
 }  // namespace platform

@@ -42,7 +42,7 @@ class AdNetworkRig {
     logId_ = engine::log::AddListener([this](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
     engine.services.Provide<platform::PersistentStore>(&store);
     toast = &engine.services.Own(std::make_unique<platform::Toast>(engine));
-    ads = &platform::ProvideAdServices(engine, seed, std::move(settings));
+    ads = &platform::ProvideAdServicesWith(engine, seed, std::move(settings));
     engine.scenes.RegisterBuilder("GamePlay", [](engine::Engine&) {});
     engine::Engine::BuildScope scope(engine);
     auto& object = engine.CreateObject("AppServices");
