@@ -56,6 +56,9 @@ void AddGameOptions(CLI::App& cli, AppOptions& o, RawValues& raw) {
   cli.add_flag("--verbose", o.verbose, "Also print notes (content folder, toasts, opened links)");
   cli.add_flag("--list-objects", o.listObjects,
                "Print the store keys and named objects for scripts, then exit");
+  cli.add_flag("--start-marks", o.startMarks,
+               "Window: print a line when the first splash frame and the first playable frame are on screen, "
+               "then exit (for start-time measurements)");
 }
 
 struct ToolCommands {
