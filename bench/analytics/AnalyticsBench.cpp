@@ -1,5 +1,6 @@
 // Analytics costs: what one catalogue call costs the main thread (three sends into the
-// outbox queue), and how many events per second the outbox writer stores in SQLite.
+// outbox queue), how many events per second the outbox writer stores in SQLite, and what
+// opening (and checking) a full outbox costs the writer.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -16,6 +18,7 @@
 #include "game/analytics/GAEvents.h"
 #include "platform/analytics/AnalyticsOutbox.h"
 #include "platform/analytics/AnalyticsServices.h"
+#include "platform/analytics/OutboxDatabase.h"
 
 namespace {
 
@@ -72,6 +75,27 @@ void OutboxWriter(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * batch);
 }
 BENCHMARK(OutboxWriter)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Opening an outbox of range(0) rows for writing, its quick check of every page included:
+// what the writer thread spends before the first event of a run is stored. 100,000 rows is
+// the outbox's bound, so the largest file a phone can have.
+void OutboxOpen(benchmark::State& state) {
+  BenchDir dir;
+  const auto file = platform::OutboxDatabase::FileIn(dir.Path());
+  {
+    auto db = platform::OutboxDatabase::OpenForWriting(file);
+    const std::vector<platform::AnalyticsRecord> rows(
+        static_cast<std::size_t>(state.range(0)),
+        {.backend = "appmatrica", .name = "GameEvents", .payload = R"({"Progression":{"Start_Level_3":"Start"}})"});
+    if (!db || !db->Append(rows, 0)) state.SkipWithError("could not fill the outbox");
+  }
+  for (auto _ : state) {
+    auto db = platform::OutboxDatabase::OpenForWriting(file);
+    if (!db || db->RowCount() != state.range(0)) state.SkipWithError("the outbox did not open whole");
+  }
+  state.SetLabel(std::to_string(std::filesystem::file_size(file) / 1024) + " KiB");
+}
+BENCHMARK(OutboxOpen)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

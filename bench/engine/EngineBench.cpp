@@ -43,6 +43,28 @@ void RoutinesWaitingNextFrame(benchmark::State& state) {
 }
 BENCHMARK(RoutinesWaitingNextFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// The service clock's cost in a frame where nothing is due, with range(0) answers pending
+// (a busy ad session keeps a few dozen), and the cost of answering one that came due.
+void ServiceClockQuietFrame(benchmark::State& state) {
+  engine::ServiceClock clock;
+  for (int i = 0; i < state.range(0); ++i) clock.After(3600.0 + i, [] {});
+  double now = 0.0;
+  for (auto _ : state) clock.AdvanceTo(now += 1.0 / 60.0);
+}
+BENCHMARK(ServiceClockQuietFrame)->Arg(16)->Arg(256)->Unit(benchmark::kNanosecond);
+
+void ServiceClockAnswer(benchmark::State& state) {
+  engine::ServiceClock clock;
+  for (int i = 0; i < state.range(0); ++i) clock.After(1e9 + i, [] {});
+  int answered = 0;
+  for (auto _ : state) {
+    clock.After(0.0, [&answered] { ++answered; });
+    clock.AdvanceBy(0.0);
+  }
+  benchmark::DoNotOptimize(answered);
+}
+BENCHMARK(ServiceClockAnswer)->Arg(16)->Arg(256)->Unit(benchmark::kNanosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -56,6 +56,9 @@ void AddGameOptions(CLI::App& cli, AppOptions& o, RawValues& raw) {
   cli.add_flag("--verbose", o.verbose, "Also print notes (content folder, toasts, opened links)");
   cli.add_flag("--list-objects", o.listObjects,
                "Print the store keys and named objects for scripts, then exit");
+  cli.add_flag("--start-marks", o.startMarks,
+               "Window: print a line when the first splash frame and the first playable frame are on screen, "
+               "then exit (for start-time measurements)");
 }
 
 struct ToolCommands {
@@ -131,7 +134,12 @@ void CheckCombinations(const AppOptions& o) {
   if (!o.screenshot.empty() && o.headless) {
     throw UsageError("--screenshot: needs a window, so it cannot be used with --headless");
   }
+  const int plays = (o.script.empty() ? 0 : 1) + (o.autoplay ? 1 : 0) + (o.listObjects ? 1 : 0);
+  if (plays > 1) throw UsageError("--script, --autoplay and --list-objects each say what to run; give one of them");
   if (!o.dataDir.empty()) CheckFolderOption("--data-dir", o.dataDir);
+  if (!o.settingsFile.empty()) CheckReadableOption("--settings", o.settingsFile);
+  if (!o.script.empty() && o.script != "-") CheckReadableOption("--script", o.script);
+  if (!o.configCheckFile.empty()) CheckReadableOption("config check", o.configCheckFile);
 }
 
 }  // namespace

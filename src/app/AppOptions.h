@@ -24,6 +24,7 @@ struct AppOptions {
   std::string settingsFile;
   bool verbose = false;            ///< notes on standard error, not only warnings and errors
   bool listObjects = false;        ///< print the store keys and named objects, then exit
+  bool startMarks = false;         ///< window: say when the first splash and playable frames are up, then exit
 
   // Tool sub-commands.
   std::string configCheckFile;     ///< `pedalrush config check FILE`

@@ -108,13 +108,14 @@ void AutoplayBot::BeginMission(game::GameManager& mission) {
 
 void AutoplayBot::HoldPedal() {
   // A bonus mission's banner hides the controls until it is tapped away.
-  engine::Button* race = raceBanner_.Get(session_.Engine());
+  engine::Button* race = raceBanner_.Get(session_.Engine(), game::GameManager::instance);
   if (race && race->IsUsable()) race->Click();
   // The pedal goes away while an obstacle has the controls; press again when it is back.
   // Before a crusher the bot lets go until the block's beat lets it through.
-  engine::Button* button = pedal_.Get(session_.Engine());
-  if (!button || !button->IsUsable() || !game::GameManager::instance) return;
-  const bool wanted = hazards_.WantsPedal(session_.Engine(), *game::GameManager::instance);
+  game::GameManager* mission = game::GameManager::instance;
+  engine::Button* button = pedal_.Get(session_.Engine(), mission);
+  if (!button || !button->IsUsable() || !mission) return;
+  const bool wanted = hazards_.WantsPedal(session_.Engine(), *mission);
   if (wanted && !button->IsPressed()) button->Press();
   if (!wanted && button->IsPressed()) button->Release();
 }

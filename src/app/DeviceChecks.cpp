@@ -62,7 +62,7 @@ void ProvideDeviceChecks(engine::Engine& engine, platform::HttpClient& http, con
   } else {
     engine.services.Own<platform::ConnectivityChecker>(std::make_unique<platform::AssumedConnectivity>(engine.mainThread));
   }
-  engine.services.Own<platform::ReviewService>(std::make_unique<platform::SimulatedReviewService>(engine, settings.review));
+  engine.services.Own<platform::ReviewService>(std::make_unique<platform::SimulatedReviewService>(engine.serviceClock, settings.review));
 }
 
 }  // namespace app

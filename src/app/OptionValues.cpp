@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <sstream>
 #include <system_error>
@@ -58,6 +60,22 @@ void CheckFolderOption(const std::string& option, const std::filesystem::path& f
   // A path through a file ("save.db/dir") cannot be made either.
   if (ec && ec != std::errc::no_such_file_or_directory) {
     Refuse(option, folder.string(), "a folder that can be made (" + ec.message() + ")");
+  }
+}
+
+std::string UnreadableReason(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) return "it is a folder";
+  errno = 0;
+  std::FILE* opened = std::fopen(file.c_str(), "rb");
+  if (!opened) return errno ? std::strerror(errno) : "it cannot be read";
+  std::fclose(opened);
+  return {};
+}
+
+void CheckReadableOption(const std::string& option, const std::filesystem::path& file) {
+  if (const std::string reason = UnreadableReason(file); !reason.empty()) {
+    throw UsageError(option + ": cannot open '" + file.string() + "': " + reason);
   }
 }
 

@@ -24,5 +24,10 @@ std::int64_t ParseWholeOption(const std::string& option, const std::string& text
 double ParseSecondsOption(const std::string& option, const std::string& text, double min, double max);
 /// Refuses a folder option that names something other than a folder.
 void CheckFolderOption(const std::string& option, const std::filesystem::path& folder);
+/// Why `file` cannot be read, as the system says it ("No such file or directory", "it is a
+/// folder"); empty when it can.
+std::string UnreadableReason(const std::filesystem::path& file);
+/// Refuses a file option naming a file that cannot be read, with the system's reason.
+void CheckReadableOption(const std::string& option, const std::filesystem::path& file);
 
 }  // namespace app

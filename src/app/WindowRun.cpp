@@ -3,9 +3,11 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <string>
 
 #include "app/GameSession.h"
+#include "app/StartMarks.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
@@ -58,6 +60,11 @@ std::function<void()> RouteTapsToAds(engine::Engine& engine, engine::Renderer& r
 void UseRealDevices(engine::Engine& engine) {
   engine.services.Own(std::make_unique<platform::Vibration>(true));
   engine.services.Own(std::make_unique<platform::OpenUrl>(true));
+}
+
+// Opening the sound device can take a while on a desktop's sound server; the splash is
+// silent, so the window loop does it once the first frame is on screen.
+void OpenSound(engine::Engine& engine) {
   std::string error;
   if (auto audio = engine::SdlAudioBackend::Open(&error)) {
     engine::AudioBackend::Install(engine, std::move(audio));
@@ -124,6 +131,7 @@ int RunScriptInWindow(GameSession& session, const std::function<int()>& script) 
     return script();
   }
   UseRealDevices(engine);
+  OpenSound(engine);
   engine::SdlInputBackend input(engine, static_cast<SDL_Window*>(window->NativeHandle()));
   // Scripted frames keep the fixed length, so a script reads the same in a window as headless.
   auto& renderer = *engine::Renderer::Of(engine);
@@ -173,6 +181,7 @@ int RunWindow(GameSession& session) {
   int exitCode = 0;
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  StartMarks startMarks(std::cout);
   for (long frame = 1;; ++frame) {
     beforeInput();
     input.Pump();
@@ -184,6 +193,8 @@ int RunWindow(GameSession& session) {
     engine.Tick(options.screenshot.empty() ? dt : options.frameDt);
     if (!MaybeScreenshot(options, frame, renderer)) exitCode = 1;
     window->SwapBuffers();
+    if (frame == 1) OpenSound(engine);
+    if (options.startMarks && startMarks.AfterFrameShown()) break;
     // A screenshot run ends once its picture is taken, unless --frames asks for more.
     if (!options.screenshot.empty() && frame >= options.screenshotFrame && !options.frames) break;
     if (options.frames && frame >= *options.frames) break;

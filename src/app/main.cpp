@@ -1,8 +1,5 @@
 // pedalrush: the game in a window, headless for tests and bots, or as a scripted run.
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -30,19 +27,11 @@ int RunHeadless(app::GameSession& session) {
   return 0;
 }
 
-/// Opens the script file; on failure says why, as the system gives it.
+/// Opens the script file (checked readable with the options); on failure says why.
 bool OpenScript(const std::string& path, std::ifstream& file) {
-  std::error_code ec;
-  std::string reason;
-  if (std::filesystem::is_directory(path, ec)) {
-    reason = "it is a folder";
-  } else {
-    errno = 0;
-    file.open(path);
-    if (file) return true;
-    reason = errno ? std::strerror(errno) : "it cannot be read";
-  }
-  std::cerr << "pedalrush: --script: cannot open '" << path << "': " << reason << "\n";
+  file.open(path);
+  if (file) return true;
+  std::cerr << "pedalrush: --script: cannot open '" << path << "': " << app::UnreadableReason(path) << "\n";
   return false;
 }
 
@@ -73,6 +62,10 @@ int main(int argc, char** argv) {
     if (!options.configCheckFile.empty()) return app::RunConfigCheck(options);
     if (options.analyticsCommand) return app::RunAnalyticsReport(options);
     if (!options.headless && !HasDisplay()) {
+      if (!options.screenshot.empty()) {
+        std::cerr << "pedalrush: --screenshot: needs a window, and no display was found (DISPLAY is not set)\n";
+        return app::kUsageExitStatus;
+      }
       engine::log::Info("no display found: running headless");
       options.headless = true;
     }

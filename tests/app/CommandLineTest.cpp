@@ -93,15 +93,20 @@ TEST_F(CommandLineTest, EveryBadArgumentGetsOneLineNamingOptionValueAndWhatIsAll
       {"--headless --data-dir '" + file + "/sub'", "--data-dir: '" + file + "/sub'", "Not a directory"},
       {"analytics --data-dir '" + file + "'", "--data-dir: '" + file + "'", "a folder"},
       {"--headless --screenshot shot.png", "--screenshot", "--headless"},
+      {"--screenshot shot.png", "--screenshot", "no display"},
       {"--headless --script '" + (dir_ / "missing.txt").string() + "'", "missing.txt'", "No such file or directory"},
       {"--headless --script '" + dir_.string() + "'", "--script", "folder"},
+      {"--headless --settings '" + (dir_ / "nothing.json").string() + "'", "--settings: cannot open", "No such file"},
+      {"config check '" + (dir_ / "nothing.json").string() + "'", "config check: cannot open", "No such file"},
+      {"--headless --autoplay 2 --script -", "--script, --autoplay", "give one"},
       {"config", "config", "check FILE"},
       {"config check", "config check", "FILE"},
       {"analytics --backend nobody", "'nobody'", "firebase, appmatrica or ga"},
   };
   for (const auto& c : cases) {
     // A run that started anyway would keep its progress under XDG_DATA_HOME.
-    const Outcome outcome = Run(c.arguments, "env XDG_DATA_HOME='" + (dir_ / "xdg").string() + "'");
+    const Outcome outcome =
+        Run(c.arguments, "env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME='" + (dir_ / "xdg").string() + "'");
     SCOPED_TRACE(c.arguments);
     EXPECT_EQ(outcome.status, 2);
     EXPECT_EQ(Lines(outcome.err), 1) << outcome.err;
@@ -165,10 +170,11 @@ TEST_F(CommandLineTest, TheScriptingGuideListsTheStoreKeysAndObjectsTheGamePrint
 }
 
 TEST_F(CommandLineTest, AnInstalledGameAndABuildTreeFindTheirContentFromAnyWorkingFolder) {
-  const char* buildDir = std::getenv("PEDALRUSH_BUILD_DIR");
-  if (!buildDir) GTEST_SKIP() << "PEDALRUSH_BUILD_DIR is not set";
+  // The binary sits at BUILD/src/app/pedalrush.
+  const fs::path buildDir = fs::path(binary_).parent_path().parent_path().parent_path();
+  ASSERT_TRUE(fs::exists(buildDir / "CMakeCache.txt")) << buildDir;
   const fs::path prefix = dir_ / "prefix";
-  ASSERT_EQ(std::system(("cmake --install '" + std::string(buildDir) + "' --prefix '" + prefix.string() +
+  ASSERT_EQ(std::system(("cmake --install '" + buildDir.string() + "' --prefix '" + prefix.string() +
                          "' > /dev/null")
                             .c_str()),
             0);

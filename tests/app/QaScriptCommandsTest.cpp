@@ -106,7 +106,9 @@ TEST_F(QaScriptTest, DebrisIsCountedWhileItFliesAndNamedObjectsReadTheirState) {
   const auto run = Run(
       kLaidOut + "expect debris == 0\nprint object Car0 layer\nexpect object glassPane active == true\n"
       "pedal down\nuntil debris > 0 within 90\nprint object glassShards:1 active\n"
-      "print object shard awake\nuntil debris == 0 within 15\n");
+      "print object shard awake\nuntil debris == 0 within 15\n"
+      // The end field's first figure, standing, then thrown by the car and moved to the rag-doll layer.
+      "expect object torso layer == Default\nuntil object torso layer == Ragdoll within 120\n");
   ASSERT_EQ(run.status, 0) << run.err << run.out;
   EXPECT_NE(run.out.find("object Car0 layer Default\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("object glassShards:1 active true\n"), std::string::npos) << run.out;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/menus/RemoteValuesMenuServices.h"
+#include "game/menus/RemoteValuesMenuAds.h"
 
 namespace game {
 
@@ -36,7 +36,7 @@ bool HeldMenuVideos::GrantReward() {
 
 MenuAdServices& MenuAds(engine::Engine& engine) {
   if (auto* provided = engine.services.Get<MenuAdServices>()) return *provided;
-  return engine.services.Own<MenuAdServices>(std::make_unique<RemoteValuesMenuServices>());
+  return engine.services.Own<MenuAdServices>(std::make_unique<RemoteValuesMenuAds>());
 }
 
 bool GrantMenuVideoReward(engine::Engine& engine) {

@@ -2,7 +2,7 @@
 // What the garage, upgrade and test-counter screens ask of the ad placements: the banners
 // around the garage, the car-unlock and upgrade videos, the two networks' test videos, and
 // whether the device has a network connection. The names are those of the placement
-// operations. The game uses RemoteValuesMenuServices; a test or a QA run provides its own
+// operations. The game uses RemoteValuesMenuAds; a test or a QA run provides its own
 // through engine::Services, such as HeldMenuVideos.
 #include <functional>
 #include <string>

@@ -134,7 +134,7 @@ swipe& GarageBuilder::BuildScroller(engine::Engine& engine, CarSelection& garage
 void GarageBuilder::BuildPurchase(engine::Engine& engine, CarSelection& garage, engine::Transform& panel) {
   CarSelection* g = &garage;
   engine::SceneObject& locked = engine::CreateUiObject(engine, "LockedObj", panel, UiLayout::Stretch()).gameObject;
-  Icon(engine, "priceCoin", locked.transform, At(-110.f, -545.f, 76.f, 76.f), "coin", kGold);
+  Icon(engine, "priceCoin", locked.transform, At(-125.f, -545.f, 76.f, 76.f), "coin", kGold);
   garage.priceTxt = &Label(engine, "priceTxt", locked.transform, At(60.f, -545.f, 260.f, 90.f), "0", 72.f, kGold,
                            engine::TextAlignment::Left);
   engine::Button& buy = Button(engine, "unlockWithCoinsBtn", locked.transform, At(-245.f, -680.f, 450.f, 150.f), "BUY", kGreen,

@@ -48,8 +48,9 @@ engine::SceneObject& Screen(engine::Engine& engine, engine::Transform& parent, c
 }
 
 engine::Text& CoinCounter(engine::Engine& engine, engine::Transform& parent, const std::string& textName) {
-  Icon(engine, "coinIcon", parent, UiLayout::Anchored({1.f, 1.f}, {-300.f, -90.f}, {70.f, 70.f}), "coin", kGold);
-  return Label(engine, textName, parent, UiLayout::Anchored({1.f, 1.f}, {-150.f, -90.f}, {220.f, 90.f}), "0", 56.f,
+  // On the title's row: the strip above it stays free for the banner a menu may show.
+  Icon(engine, "coinIcon", parent, UiLayout::Anchored({1.f, 1.f}, {-290.f, -200.f}, {64.f, 64.f}), "coin", kGold);
+  return Label(engine, textName, parent, UiLayout::Anchored({1.f, 1.f}, {-140.f, -200.f}, {210.f, 90.f}), "0", 52.f,
                Vec4(1.f), engine::TextAlignment::Left);
 }
 

@@ -41,7 +41,7 @@ engine::Sprite RoundedSprite(const std::string& name, float cornerRadius);
 /// A hidden full-screen panel with the dark tint and `title` at the top.
 engine::SceneObject& Screen(engine::Engine& engine, engine::Transform& parent, const std::string& name,
                             const std::string& title);
-/// A coin icon with the count beside it in the top-right corner; returns the count's text.
+/// A coin icon with the count beside it at the right of the title; returns the count's text.
 engine::Text& CoinCounter(engine::Engine& engine, engine::Transform& parent, const std::string& textName);
 /// An image showing icon `icon`, kept square inside `layout`.
 engine::Image& Icon(engine::Engine& engine, const std::string& name, engine::Transform& parent,

@@ -209,20 +209,32 @@ bool OutboxDatabase::Prepare(bool writable) {
   if (writable && !(Execute("PRAGMA journal_mode=WAL") && Execute("PRAGMA synchronous=NORMAL") && Execute(kSchema))) {
     return false;
   }
-  insert_ = SqliteStatement(db_, "INSERT INTO events(backend, name, payload, time_ms) VALUES(?1, ?2, ?3, ?4)");
-  trim_ = SqliteStatement(db_, "DELETE FROM events WHERE id IN (SELECT id FROM events ORDER BY id LIMIT ?1)");
-  addDropped_ = SqliteStatement(db_,
-                                "INSERT INTO meta(key, value) VALUES('dropped', ?1) "
-                                "ON CONFLICT(key) DO UPDATE SET value = value + excluded.value");
-  oldest_ = SqliteStatement(db_, std::string(kSelectColumns) + "ORDER BY id LIMIT ?1");
-  deleteId_ = SqliteStatement(db_, "DELETE FROM events WHERE id = ?1");
-  list_ = SqliteStatement(db_, std::string(kSelectColumns) + "WHERE ?1 = '' OR backend = ?1 OR backend = ?3 ORDER BY id DESC LIMIT ?2");
-  dropped_ = SqliteStatement(db_, "SELECT value FROM meta WHERE key = 'dropped'");
-  if (!oldest_.Valid() || !list_.Valid() || !dropped_.Valid()) return Noted(false, sqlite3_errcode(db_));
-  if (writable && !(insert_.Valid() && trim_.Valid() && addDropped_.Valid() && deleteId_.Valid()))
-    return Noted(false, sqlite3_errcode(db_));
+  const bool readable = Compile(oldest_, std::string(kSelectColumns) + "ORDER BY id LIMIT ?1") &&
+                        Compile(list_, std::string(kSelectColumns) +
+                                           "WHERE ?1 = '' OR backend = ?1 OR backend = ?3 ORDER BY id DESC LIMIT ?2") &&
+                        Compile(dropped_, "SELECT value FROM meta WHERE key = 'dropped'");
+  if (!readable) return false;
+  if (writable &&
+      !(Compile(insert_, "INSERT INTO events(backend, name, payload, time_ms) VALUES(?1, ?2, ?3, ?4)") &&
+        Compile(trim_, "DELETE FROM events WHERE id IN (SELECT id FROM events ORDER BY id LIMIT ?1)") &&
+        Compile(addDropped_,
+                "INSERT INTO meta(key, value) VALUES('dropped', ?1) "
+                "ON CONFLICT(key) DO UPDATE SET value = value + excluded.value") &&
+        Compile(deleteId_, "DELETE FROM events WHERE id = ?1"))) {
+    return false;
+  }
   rowCount_ = CountRows();
   return rowCount_ >= 0;
+}
+
+bool OutboxDatabase::Compile(SqliteStatement& statement, const std::string& sql) {
+  statement = SqliteStatement(db_, sql);
+  if (statement.Valid()) return true;
+  const int code = sqlite3_errcode(db_);
+  // Statements that name our own tables and columns only fail to compile on a file whose
+  // tables are not ours: as unusable as a corrupt one, and never going to mend itself.
+  if ((code & 0xff) == SQLITE_ERROR && damage_.empty()) damage_ = std::string("unexpected layout: ") + sqlite3_errmsg(db_);
+  return Noted(false, code);
 }
 
 std::int64_t OutboxDatabase::CountRows() {

@@ -69,6 +69,7 @@ class OutboxDatabase {
                                                      std::string& reason, bool& damaged);
   bool Prepare(bool writable);
   bool QuickCheck();
+  bool Compile(SqliteStatement& statement, const std::string& sql);
   bool Execute(const char* sql);
   bool Noted(bool ok, int code);
   bool Run(SqliteStatement& statement);

@@ -2,16 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
-
 namespace platform {
-
-SimulatedReviewService::SimulatedReviewService(engine::Engine& engine, ReviewSettings settings)
-    : engine_(engine), settings_(settings) {
-  hook_ = engine_.AddHook(engine::Phase::Tweens, [this] { DeliverDue(); });
-}
-
-SimulatedReviewService::~SimulatedReviewService() { engine_.RemoveHook(hook_); }
 
 void SimulatedReviewService::RequestReviewFlow(Completion done) {
   if (!settings_.requestSucceeds) {
@@ -40,23 +31,9 @@ void SimulatedReviewService::LaunchReviewFlow(const ReviewInfo& info, Completion
 }
 
 void SimulatedReviewService::Schedule(ReviewResult result, Completion done) {
-  pending_.push_back({engine_.time.unscaledTime + settings_.latencySeconds, std::move(result), std::move(done)});
-}
-
-void SimulatedReviewService::DeliverDue() {
-  // Taken out first: a completion may ask for the next step, which schedules anew.
-  std::vector<Answer> due;
-  const double now = engine_.time.unscaledTime;
-  for (auto it = pending_.begin(); it != pending_.end();) {
-    if (it->dueAt <= now) {
-      due.push_back(std::move(*it));
-      it = pending_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto& answer : due)
-    if (answer.done) answer.done(answer.result);
+  timers_.After(settings_.latencySeconds, [result = std::move(result), done = std::move(done)] {
+    if (done) done(result);
+  });
 }
 
 }  // namespace platform

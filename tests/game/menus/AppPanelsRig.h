@@ -37,7 +37,7 @@ class AppPanelsRig {
     net = checker.get();
     engine.services.Own<platform::ConnectivityChecker>(std::move(checker));
     reviews = &engine.services.Own<platform::ReviewService>(
-        std::make_unique<platform::SimulatedReviewService>(engine, review));
+        std::make_unique<platform::SimulatedReviewService>(engine.serviceClock, review));
     links = &engine.services.Own(std::make_unique<platform::OpenUrl>(false));
     {
       engine::Engine::BuildScope scope(engine);

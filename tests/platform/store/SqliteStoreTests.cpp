@@ -205,6 +205,31 @@ TEST_P(DamagedFileTest, IsMovedAsideAndTheStoreStartsEmptyAndWorking) {
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedFileTest, ::testing::ValuesIn(kDamages),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// Random bytes over any one page of a real file, each page in turn: the damage is found
+// at open, whatever the page held, and the store starts over in a sound file.
+TEST_F(SqliteStoreTest, RandomBytesOverAnyPageAreFoundAndTheFileMovedAside) {
+  test::ScratchDir sample;
+  WriteRealDb(sample.Path(), 300);
+  const std::string pristine = ReadBytes(DbFile(sample.Path()));
+  constexpr size_t kPage = 4096;
+  ASSERT_GE(pristine.size(), 4 * kPage);
+  for (size_t page = 0; page < pristine.size() / kPage; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page + 1));
+    test::ScratchDir dir;
+    std::string bytes = pristine;
+    bytes.replace(page * kPage, kPage, RandomBytes(kPage, 40 + static_cast<unsigned>(page)));
+    WriteBytes(DbFile(dir.Path()), bytes);
+    test::WarningLog log;
+    auto store = SqliteStore::Open(dir.Path());
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(DamagedFiles(dir.Path()).size(), 1u);
+    store->SetInt("fresh", 1);
+    store.reset();
+    EXPECT_EQ(SqliteStore::Open(dir.Path())->GetInt("fresh"), 1);
+  }
+}
+
 // Leftover -wal/-shm files of the damaged file must not leak into the fresh one.
 TEST_F(SqliteStoreTest, DamagedFileWithCompanionsStillGivesAWorkingFreshFile) {
   const fs::path wal = fs::path(DbFile(Dir())) += "-wal";
