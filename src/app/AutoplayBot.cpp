@@ -106,10 +106,10 @@ void AutoplayBot::BeginMission(game::GameManager& mission) {
 
 void AutoplayBot::HoldPedal() {
   // A bonus mission's banner hides the controls until it is tapped away.
-  engine::Button* race = raceBanner_.Get(session_.Engine());
+  engine::Button* race = raceBanner_.Get(session_.Engine(), game::GameManager::instance);
   if (race && race->IsUsable()) race->Click();
   // The pedal goes away while an obstacle has the controls; press again when it is back.
-  engine::Button* button = pedal_.Get(session_.Engine());
+  engine::Button* button = pedal_.Get(session_.Engine(), game::GameManager::instance);
   if (button && button->IsUsable() && !button->IsPressed()) button->Press();
 }
 

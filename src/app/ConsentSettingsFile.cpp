@@ -28,6 +28,13 @@ platform::ConsentSettings ConsentSettingsFromFile(const std::string& settingsFil
   std::ifstream in(settingsFile);
   const auto json = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
   if (!in || json.is_discarded() || !json.is_object()) return settings;  // the remote-config reader says why
+  // The ad networks' section may say where the player is too; the consent section's own
+  // region wins.
+  if (const auto ads = json.find("ads"); ads != json.end() && ads->is_object()) {
+    if (const auto region = ads->find("region"); region != ads->end() && region->is_string()) {
+      settings.region = region->get<std::string>();
+    }
+  }
   const auto section = json.find("consent");
   if (section == json.end()) return settings;
   if (!section->is_object()) {

@@ -16,7 +16,11 @@ AdServices::~AdServices() {
 }
 
 AdServices& ProvideAdServices(engine::Engine& engine, std::uint32_t seed, const std::filesystem::path& settingsFile) {
-  auto& ads = engine.services.Own(std::make_unique<AdServices>(engine, seed, AdSettings::FromFile(settingsFile)));
+  return ProvideAdServicesWith(engine, seed, AdSettings::FromFile(settingsFile));
+}
+
+AdServices& ProvideAdServicesWith(engine::Engine& engine, std::uint32_t seed, AdSettings settings) {
+  auto& ads = engine.services.Own(std::make_unique<AdServices>(engine, seed, std::move(settings)));
   engine.services.Provide<AdSimulation>(&ads.Simulation());
   engine.services.Provide<FirstNetworkSdk>(&ads.FirstNetwork());
   engine.services.Provide<MediationSdk>(&ads.Mediation());

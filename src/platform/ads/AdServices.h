@@ -44,5 +44,7 @@ class AdServices {
 /// gives `engine` their ownership and registers AdServices, AdSimulation, FirstNetworkSdk,
 /// MediationSdk, AttributionSdk and LocalClock in its services.
 AdServices& ProvideAdServices(engine::Engine& engine, std::uint32_t seed, const std::filesystem::path& settingsFile);
+/// The same with the settings given.
+AdServices& ProvideAdServicesWith(engine::Engine& engine, std::uint32_t seed, AdSettings settings);
 
 }  // namespace platform

@@ -63,7 +63,7 @@ struct AdSettings {
   double storePageSeconds = 2.0;
   /// Seconds between a mediation banner's failed load and the SDK's own retry.
   double bannerRetrySeconds = 30.0;
-  /// Where the player is, for the consent flow: "EEA" (consent needed) or "other".
+  /// Where the player is, for the consent flow: "eea" (consent needed) or "other"; the consent section's own region wins.
   std::string region = "other";
 
   /// Reads the "ads" object; missing keys keep their defaults, mistyped ones too (with a

@@ -253,3 +253,40 @@ TEST(Random, SameSeedSameSequenceAndRangesHold) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(FrameLoopSuspended, ACoveredAppRunsNoGameOnlyItsPlatformClocksAndThePicture) {
+  Engine engine;
+  auto& counter = engine.CreateObject("c").AddComponent<StepCounter>();
+  double outside = 0.0;
+  engine.AddPlatformClock([&outside](double seconds) { outside += seconds; });
+  int drawn = 0;
+  engine.AddHook(Phase::Render, [&drawn] { ++drawn; });
+  int queued = 0;
+  bool covered = false;
+  engine.suspended = [&covered] { return covered; };
+
+  for (int i = 0; i < 10; ++i) engine.Tick(0.02);
+  const int framesBefore = counter.frames, stepsBefore = counter.fixed;
+  const double gameTime = engine.time.time;
+  covered = true;
+  engine.mainThread.Post([&queued] { ++queued; });
+  for (int i = 0; i < 30; ++i) engine.Tick(0.02);
+  EXPECT_EQ(counter.frames, framesBefore);
+  EXPECT_EQ(counter.fixed, stepsBefore);
+  EXPECT_EQ(engine.time.time, gameTime) << "the game's clock stands still";
+  EXPECT_EQ(queued, 0) << "work for the game waits for the game";
+  EXPECT_EQ(engine.suspendedFrames, 30);
+  EXPECT_EQ(drawn, 40) << "the cover is still drawn";
+  EXPECT_NEAR(outside, 40 * 0.02, 1e-9);
+
+  covered = false;
+  engine.Tick(0.02);
+  EXPECT_EQ(queued, 1);
+  EXPECT_EQ(counter.frames, framesBefore + 1);
+}
+
+}  // namespace
+}  // namespace engine
