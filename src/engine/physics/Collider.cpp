@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsInternals.h"
@@ -26,9 +27,22 @@ class OwnedTriangleMeshShape : public btBvhTriangleMeshShape {
   std::unique_ptr<btTriangleMesh> mesh_;
 };
 
+// A mesh repeats a corner once per face that shares it (for its own normal and uv); the hull
+// needs each corner once. Bullet's support search walks every point and keeps the first of
+// equal maxima, so dropping later repeats of an equal point leaves every contact as it was.
+std::vector<Vec3> DistinctCorners(const Mesh& mesh, const Vec3& scale) {
+  std::vector<Vec3> corners;
+  corners.reserve(mesh.positions.size());
+  for (const Vec3& p : mesh.positions) {
+    const Vec3 scaled = p * scale;
+    if (std::find(corners.begin(), corners.end(), scaled) == corners.end()) corners.push_back(scaled);
+  }
+  return corners;
+}
+
 std::unique_ptr<btCollisionShape> HullOf(const Mesh& mesh, const Vec3& scale) {
   auto hull = std::make_unique<btConvexHullShape>();
-  for (const Vec3& p : mesh.positions) hull->addPoint(bt::ToBt(p * scale), false);
+  for (const Vec3& p : DistinctCorners(mesh, scale)) hull->addPoint(bt::ToBt(p), false);
   hull->recalcLocalAabb();
   hull->setMargin(kHullMargin);
   return hull;
