@@ -158,6 +158,9 @@ class Engine {
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Behaviour*> behaviours_;
+  // Each behaviour's tick mask, side by side with behaviours_: most behaviours tick nothing,
+  // and the frame loop skips them without reaching into each one.
+  std::vector<std::uint8_t> tickMasks_;
   std::vector<WeakRef<Behaviour>> startQueue_;
   std::vector<Behaviour*> buildQueue_;
   std::vector<WeakRef<SceneObject>> destroyQueue_;

@@ -88,7 +88,10 @@ void Engine::RunFixedStep() {
 
 void Engine::RunTicks(std::uint8_t tick) {
   // Behaviours woken during this pass are in the list but not started, so they wait.
+  // A tick a behaviour does not override clears its bit the first time it runs; the copy in
+  // tickMasks_ follows, so later passes skip it unread.
   for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+    if (!(tickMasks_[i] & tick)) continue;
     Behaviour* b = behaviours_[i];
     if (!b || !b->WantsTick(tick)) continue;
     switch (tick) {
@@ -96,6 +99,7 @@ void Engine::RunTicks(std::uint8_t tick) {
       case Behaviour::kFrameTick: b->Update(); break;
       default: b->LateUpdate(); break;
     }
+    if (i < behaviours_.size() && behaviours_[i] == b) tickMasks_[i] = b->tickMask_;
   }
 }
 

@@ -56,6 +56,7 @@ void Engine::Wake(Behaviour& b) {
   b.awoken_ = true;
   b.registryIndex_ = behaviours_.size();
   behaviours_.push_back(&b);
+  tickMasks_.push_back(b.tickMask_);
   b.Awake();
 }
 
@@ -191,8 +192,16 @@ void Engine::Compact() {
   routines.Compact();
   if (!registryHoles_) return;
   registryHoles_ = false;
-  std::erase(behaviours_, nullptr);
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = i;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+    if (!behaviours_[i]) continue;
+    behaviours_[kept] = behaviours_[i];
+    tickMasks_[kept] = tickMasks_[i];
+    behaviours_[kept]->registryIndex_ = kept;
+    ++kept;
+  }
+  behaviours_.resize(kept);
+  tickMasks_.resize(kept);
   std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o; });
   for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->registryIndex_ = i;
 }
