@@ -35,7 +35,7 @@ class FramePeaks {
   /// "frame peak draws 95 triangles 20480 bodies 210 awake 31 pairs 640 step mean 0.52 max 3.10"
   std::string Summary() const;
 
-  static constexpr long kFramesPerSample = 30;
+  static constexpr long kFramesPerSample = 60;
 
  private:
   FrameFigures peak_;

@@ -1,7 +1,9 @@
 #pragma once
 // A button the bot presses every frame, found by path once and then kept by a weak handle:
 // looking it up by path twice a frame cost the bot a twentieth of a headless run. A reload
-// destroys the old button, and the next ask finds the new one.
+// destroys the old button, and the next ask finds the new one. A button a scene does not
+// have (the bonus banner on a plain mission) is not looked for again in that scene: the
+// miss holds while the object that stands for the scene (its mission controller) lives.
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -16,12 +18,14 @@ namespace app {
 class KeptButton {
  public:
   explicit KeptButton(std::string path) : path_(std::move(path)) {}
-  /// The button at the path (the kept one while it lives), or null when there is none.
-  engine::Button* Get(const engine::Engine& engine);
+  /// The button at the path (the kept one while it lives), or null when there is none;
+  /// a miss is remembered while `scene` is the same living object.
+  engine::Button* Get(const engine::Engine& engine, const engine::EngineObject* scene);
 
  private:
   std::string path_;
   engine::WeakRef<engine::Button> button_;
+  engine::WeakRef<const engine::EngineObject> missedIn_;
 };
 
 }  // namespace app

@@ -1,25 +1,25 @@
 #include "app/ObjectListCommand.h"
 
+#include <algorithm>
+#include <iostream>
 #include <map>
 #include <ostream>
-#include <set>
 #include <string>
-#include <vector>
 
 #include "app/GameSession.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/mission/GameManager.h"
-#include "game/mission/StoreKeys.h"
-#include "game/obstacles/DeadObj.h"
-#include "game/obstacles/EndPointObstacle.h"
-#include "game/obstacles/HurdelDestroy.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/VehicleController.h"
+#include "game/mission/GameManager.h"
 #include "game/mission/ICarActions.h"
+#include "game/mission/StoreKeys.h"
+#include "game/obstacles/DeadObj.h"
+#include "game/obstacles/EndPointObstacle.h"
+#include "game/obstacles/HurdelDestroy.h"
 #include "game/obstacles/RagdollAction.h"
 #include "game/vehicles/CameraFollower.h"
 #include "game/vehicles/DeAttachPart.h"
@@ -37,7 +37,7 @@ constexpr int kMostFramesToLayOut = 600;
 
 struct Entry {
   std::string kind;
-  std::string example;  // the shortest path that reaches one of them
+  std::string example;  // "parent/name" of the first one seen
   int count = 0;
   bool afterImpact = false;
 };
@@ -118,7 +118,8 @@ int RunObjectList(GameSession& session, std::ostream& out) {
   }
   auto* mission = game::GameManager::instance;
   if (!mission || mission->State() != game::MissionState::LaidOut) {
-    out.flush();
+    std::cerr << "pedalrush: --list-objects: the first mission was not laid out within "
+              << kMostFramesToLayOut * session.Options().frameDt << " s\n";
     return 1;
   }
   Advance(session, kFieldFormsSeconds);

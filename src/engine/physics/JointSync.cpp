@@ -55,6 +55,11 @@ void PhysicsWorld::SyncJoints() {
       j->built_ = s;
       ApplyJointLimits(*j);
     }
+    // A joint between bodies that only game code moves (a standing figure's limbs) can
+    // push nothing; the solver skips it until one of them is thrown. It keeps its frames,
+    // so the figure's rest pose is the one it was built in.
+    const bool moves = !s.body->kinematic_ || (s.connected && !s.connected->kinematic_);
+    if (j->constraint_->isEnabled() != moves) j->constraint_->setEnabled(moves);
   }
 }
 

@@ -258,6 +258,10 @@ class RemoteValues : public engine::Behaviour, public AnalyticsEventCatalogue {
   void DirectAdmobBanner(const AdmobBannerSize& size, const AdmobAdPosition& position);
   void DirectMaxBanner(MaxBannerPosition position);
   void ShowDirectInterstitial(const char* delayedCall);
+  /// Which kind of interstitial asks; each has its own tests before the adapter's.
+  enum class InterstitialPath { Placement, Direct, Restart, AdBreak };
+  /// The rules between interstitials (RemoteValuesInterstitialRules.cpp).
+  bool InterstitialAllowed(InterstitialPath path, bool recordActive = true);
   /// "Admob" asks the first network, every other text the mediation network.
   void InterstitialOn(const std::string& network, AppMatricaEvents::AdFormat admobFormat,
                       AppMatricaEvents::AdFormat maxFormat, const std::string& placementName);

@@ -9,7 +9,7 @@ namespace game {
 using Format = AppMatricaEvents::AdFormat;
 
 void RemoteValues::Start_FreeMode_RandomAdBreak() {
-  if (!LoadRemoteValues.AdBreak_Interstitial.AdStatus || !RamGatePasses()) return;
+  if (!InterstitialAllowed(InterstitialPath::AdBreak, LoadRemoteValues.AdBreak_Interstitial.AdStatus)) return;
   if (AdBreakPanelHandler::Instance) AdBreakPanelHandler::Instance->Start_AdBreak_Timer();
 }
 
@@ -21,7 +21,7 @@ void RemoteValues::ShowAdBreakInterstitial_Ad() {
   const auto& adBreak = LoadRemoteValues.AdBreak_Interstitial;
   // Switched off meanwhile: the break stays disarmed.
   if (!adBreak.AdStatus) return;
-  if (RamGatePasses() && adBreak.AdType != "TimerAd") {
+  if (InterstitialAllowed(InterstitialPath::AdBreak) && adBreak.AdType != "TimerAd") {
     InterstitialOn(adBreak.AdType, Format::Admob_Interstitial, Format::Max_Interstitial, "AdBreak_Interstitial");
   }
   if (AdBreakPanelHandler::Instance) AdBreakPanelHandler::Instance->ResetTimerAdBreak();

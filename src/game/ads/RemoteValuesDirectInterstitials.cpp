@@ -17,7 +17,7 @@ void RemoteValues::RegisterAdCalls() {
 }
 
 void RemoteValues::ShowDirectInterstitial(const char* delayedCall) {
-  if (!RamGatePasses()) return;
+  if (!InterstitialAllowed(InterstitialPath::Direct)) return;
   Direct_Interstitial_Call = true;
   ShowInterstitialLoadingPanel(true);
   Invoke(delayedCall, TimeAfterShowAd);
@@ -37,7 +37,7 @@ void RemoteValues::ShowDirectMax_AdNow() {
 }
 
 void RemoteValues::RestartInterstitial(const PlacementRecord& record, const char* placementName) {
-  if (!record.AdStatus || !LastRamOk()) return;
+  if (!InterstitialAllowed(InterstitialPath::Restart, record.AdStatus)) return;
   InterstitialOn(record.AdType, Format::Admob_Rewarded, Format::Max_Rewarded, placementName);
 }
 

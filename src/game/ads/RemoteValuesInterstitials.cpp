@@ -75,14 +75,7 @@ void RemoteValues::DirectControlled_Interstitial_Ad(const std::string&) {
 }
 
 void RemoteValues::Call_Interstitial_Ad(const std::string& Adtype, const std::string& PlacementName) {
-  if (!RamGatePasses()) return;
-  CheckInternet = LoadRemoteValues.Other_Varibles.Check_Device_Internet;
-  // The timers only hold placement interstitials back while the gear-up timer is on;
-  // otherwise the adapters' own delay gate is the one rule at the show.
-  if (LoadRemoteValues.Initial_GearUpTimerWork.InitialTimer) {
-    if (!Initial_GearUp_Complete) return;
-    if (LoadRemoteValues.DelayAds_Work.DelayTimer && !ShowAdNow) return;
-  }
+  if (!InterstitialAllowed(InterstitialPath::Placement)) return;
   Intersitital_Adtype = Adtype;
   Intersitital_PlacementName = PlacementName;
   if (!ShowIntersititalPanel) TimeAfterShowAd = 0;

@@ -18,8 +18,11 @@ const Vec3 kStandPosition{0.f, -400.f, 0.f};
 constexpr float kDeckRadius = 3.2f;
 constexpr float kDeckHeight = 0.24f;
 constexpr float kTurnDegreesPerSecond = 24.f;
+// A car is authored with its wheel hubs near its own origin; on the road the suspension
+// holds it up by about a wheel's radius, so on the deck it is lifted as much.
+constexpr float kRideHeight = 0.34f;
 const Vec3 kCameraOffset{5.4f, 2.6f, 6.1f};
-const Vec3 kCameraTarget{0.f, 0.35f, 0.f};
+const Vec3 kCameraTarget{0.f, 0.6f, 0.f};
 constexpr float kCameraFieldOfView = 34.f;
 
 engine::SceneObject& MeshObject(engine::Engine& engine, const char* name, engine::SceneObject& parent,
@@ -96,7 +99,7 @@ ShowroomStand ShowroomStandBuilder::Build(engine::Engine& engine, const std::vec
   for (const engine::SceneObject* car : cars) {
     engine::SceneObject& model = engine.CreateObject(car ? car->Name() + "Display" : "emptyDisplay", &turntable.transform);
     model.SetLayer(kStandLayer);
-    model.transform.SetLocalPosition(Vec3(0.f, kDeckHeight, 0.f));
+    model.transform.SetLocalPosition(Vec3(0.f, kDeckHeight + kRideHeight, 0.f));
     if (car) {
       if (const auto* look = car->GetComponent<engine::MeshRenderer>(); look && look->mesh) {
         auto& renderer = model.AddComponent<engine::MeshRenderer>();

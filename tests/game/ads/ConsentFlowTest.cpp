@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,10 @@ enum class Answer { Accept, Reject, PersonalisationOnly, UserDataOnly };
 class ConsentFlow : public testing::Test {
  protected:
   explicit ConsentFlow(platform::ConsentSettings settings = {.region = "eea"})
-      : consent(std::move(settings), engine.mainThread) {
+      // Owned by the engine, as in the game, so the form screen lets go of it first.
+      : consent(static_cast<platform::SimulatedConsentSdk&>(engine.services.Own<platform::ConsentSdk>(
+            std::make_unique<platform::SimulatedConsentSdk>(std::move(settings), engine.mainThread)))) {
     engine::log::SetQuiet(true);
-    engine.services.Provide<platform::ConsentSdk>(&consent);
     engine.services.Provide<platform::MainAnalyticsSdk>(&main);
     engine.services.Provide<platform::AttributionSdk>(&attribution);
     engine.services.Provide<platform::MediationSdk>(&mediation);
@@ -81,7 +83,7 @@ class ConsentFlow : public testing::Test {
   placement_test::RecordingMediationSdk mediation;
   engine::Engine engine;
   platform::SimulatedMainAnalytics main{sink, engine.serviceClock, {.dependencyCheckLatency = std::chrono::milliseconds{0}}};
-  platform::SimulatedConsentSdk consent;
+  platform::SimulatedConsentSdk& consent;
   engine::SceneObject* panel = nullptr;
   game::ConsentFormScreen* form = nullptr;
 };

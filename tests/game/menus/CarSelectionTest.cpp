@@ -182,3 +182,28 @@ TEST(CarSelection, ACardClickShowsItsCarAndALaterClickFindsOnlyItsOwnCard) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(MenuPulse, TheChosenButtonGrowsToATenthMoreAndTheOneBeforeEasesBack) {
+  const struct {
+    const char* open;
+    const char* first;
+    const char* second;
+  } cases[] = {{"garageBtn", "carBtn0", "carBtn2"}, {"modeBtn", "forestBtn", "desertBtn"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.open);
+    test::MenuRig rig({{"MissionNoToShow", 3}, {"Car2", 1}});
+    rig.Tap(c.open);
+    rig.harness.Run(1.0);
+    EXPECT_NEAR(rig.Object(c.first).transform.LocalScale().x, 1.1f, 0.01f);
+    rig.Tap(c.second);
+    rig.harness.Run(1.5);
+    EXPECT_NEAR(rig.Object(c.second).transform.LocalScale().y, 1.1f, 0.01f);
+    EXPECT_NEAR(rig.Object(c.first).transform.LocalScale().x, 1.f, 0.01f);
+  }
+}
+
+}  // namespace
+}  // namespace game

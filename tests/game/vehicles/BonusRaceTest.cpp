@@ -10,6 +10,7 @@
 #include "engine/vehicle/VehicleController.h"
 #include "game/mission/BombVideoServices.h"
 #include "game/mission/LevelsData.h"
+#include "game/obstacles/CrusherTestSupport.h"
 #include "game/scenes/GamePlayHarness.h"
 #include "game/scenes/RivalFactory.h"
 #include "game/vehicles/AiCarPhysics.h"
@@ -35,7 +36,8 @@ auto BonusMission() {
 
 class RivalRace : public ::testing::Test {
  protected:
-  RivalRace() : game(BonusMission()), m(game.Manager()) {}
+  // The race, not the crushers on the way, is under test here.
+  RivalRace() : game(BonusMission()), m(game.Manager()) { test::DisarmCrushers(game.engine); }
 
   /// Past the banner, the pedal held: both cars racing for `seconds`.
   void RaceFor(double seconds) {
