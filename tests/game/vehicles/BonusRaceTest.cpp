@@ -12,6 +12,7 @@
 #include "game/mission/LevelsData.h"
 #include "game/obstacles/CrusherTestSupport.h"
 #include "game/scenes/GamePlayHarness.h"
+#include "game/vehicles/CameraFollower.h"
 #include "game/scenes/RivalFactory.h"
 #include "game/vehicles/AiCarPhysics.h"
 #include "game/vehicles/BombLauncher.h"
@@ -91,6 +92,8 @@ TEST_F(RivalRace, BombHitLeavesTheWreckAndBringsTheRivalBackThereFiveSecondsLate
   EXPECT_FALSE(BombFlying());
   engine::SceneObject* wreck = game.engine.Find(RivalFactory::WreckName(name));
   ASSERT_NE(wreck, nullptr);
+  game.engine.Tick(kFrame);
+  EXPECT_TRUE(m.CamFollow->startShake) << "the blast shakes the camera";
   EXPECT_NEAR(glm::distance(wreck->transform.Position(), frozenAt), 0.f, 0.01f);
   EXPECT_NEAR(glm::distance(m.CurrentLevel->rivalSpawnPoint->transform.Position(), frozenAt), 0.f, 0.01f);
   EXPECT_EQ(m.currentWayPointNo, lastIndex);
