@@ -17,6 +17,12 @@ struct CarBodySize {
   float length = 4.f;
   float width = 1.8f;
   float height = 1.4f;
+  /// The silhouette, as fractions of the length (along) and the height (up): how long the
+  /// cabin is and how far back it sits, and how high the nose and the tail end.
+  float cabinLength = 0.57f;
+  float cabinBack = 0.075f;
+  float noseHeight = 0.42f;
+  float tailHeight = 0.48f;
 };
 
 class Primitives {

@@ -116,9 +116,10 @@ engine::Rigidbody& ObstacleFactory::Body(engine::SceneObject& object, float mass
 }
 
 bool ObstacleFactory::Knows(const std::string& type) {
-  static const std::array<const char*, 17> kTypes{"crates", "wall",    "block",  "gate",    "kerb",  "drum",
+  static const std::array<const char*, 18> kTypes{"crates", "wall",    "block",  "gate",    "kerb",  "drum",
                                                   "bottles", "glass",  "swingingGlass", "figure", "sideBarrier",
-                                                  "steps",  "hammer",  "press",  "spinner", "strip", "farScenery"};
+                                                  "steps",  "hammer",  "press",  "crusher", "spinner", "strip",
+                                                  "farScenery"};
   return std::find(kTypes.begin(), kTypes.end(), type) != kTypes.end() || type == "water";
 }
 
@@ -138,6 +139,7 @@ engine::SceneObject* ObstacleFactory::Build(const ObstacleSpec& s, float roadHal
   if (s.type == "steps") return &Steps(roadHalfWidth, s.count, s.spacing);
   if (s.type == "hammer") return &Hammer(speed);
   if (s.type == "press") return &Press(roadHalfWidth, speed);
+  if (s.type == "crusher") return &Crusher(roadHalfWidth, speed, s.spacing);
   if (s.type == "spinner") return &Spinner(speed);
   if (s.type == "strip" || s.type == "water") return &Strip(s.type == "water", speed);
   if (s.type == "farScenery") return &FarScenery(s.count, s.spacing);
