@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/render/MeshBuilder.h"
-#include "engine/vehicle/WaypointRoute.h"
 
 namespace engine {
 
@@ -127,17 +126,6 @@ MeshPtr Primitives::RoadStrip(const std::vector<Vec3>& points, float width, floa
   auto mesh = b.Finish();
   mesh->RecalculateNormals();
   return mesh;
-}
-
-MeshPtr Primitives::RoadStripAlong(const WaypointRoute& route, float width, float stepMetres, float metresPerV) {
-  const float length = route.Length();
-  std::vector<Vec3> points;
-  if (length > 0.f) {
-    const float step = std::max(0.05f, stepMetres);
-    const int steps = std::max(1, static_cast<int>(std::ceil(length / step)));
-    for (int i = 0; i <= steps; ++i) points.push_back(route.GetRoutePosition(length * static_cast<float>(i) / steps));
-  }
-  return RoadStrip(points, width, metresPerV);
 }
 
 MeshPtr Primitives::Wheel(float radius, float width, int segments) {

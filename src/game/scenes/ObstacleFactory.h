@@ -54,6 +54,10 @@ class ObstacleFactory {
   engine::SceneObject& EndSceneProps();
 
  private:
+  /// Builds one kind from its spec, the road's half width and the spec's pace (at least 0.1).
+  using Builder = engine::SceneObject& (*)(ObstacleFactory&, const ObstacleSpec&, float roadHalfWidth, float speed);
+  static const std::map<std::string, Builder>& Kinds();
+
   engine::SceneObject& Wall(int columns);
   engine::SceneObject& Block();
   engine::SceneObject& Gate(float halfWidth, float speed);
