@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "game/mission/GameManager.h"
+#include "game/vehicles/MissionContext.h"
 #include "game/vehicles/CameraFollower.h"
 #include "game/vehicles/VehicleDamage.h"
 
@@ -60,15 +60,16 @@ void CrusherDrop::FixedUpdate() {
 }
 
 void CrusherDrop::CrushThePlayerUnderIt(double t) {
-  GameManager* manager = GameManager::instance;
-  if (!manager || !manager->ActiveCar || !Covers(manager->ActiveCar->transform.Position(), kCarHalfSize)) return;
+  MissionContext* manager = MissionContext::Current();
+  engine::SceneObject* car = manager ? manager->DrivenCar() : nullptr;
+  if (!car || !Covers(car->transform.Position(), kCarHalfSize)) return;
   // One crush per fall: a car stuck under the resting block is not crushed again.
   const long cycle = static_cast<long>(std::floor((t + phase) / std::max(0.01f, CycleSeconds())));
   if (cycle == crushedCycle_) return;
   crushedCycle_ = cycle;
   manager->Vibrate();
-  if (manager->CamFollow) manager->CamFollow->ShakeCamera();
-  if (auto* damage = manager->ActiveCar->GetComponent<VehicleDamage>()) damage->DamageEffect(crushDamage);
+  manager->ShakeCamera();
+  if (auto* damage = car->GetComponent<VehicleDamage>()) damage->DamageEffect(crushDamage);
 }
 
 }  // namespace game

@@ -1,12 +1,11 @@
 #include "game/vehicles/ShakeCameraOnStart.h"
 
-#include "game/mission/GameManager.h"
-#include "game/vehicles/CameraFollower.h"
+#include "game/vehicles/MissionContext.h"
 
 namespace game {
 
 void ShakeCameraOnStart::Start() {
-  if (GameManager::instance && GameManager::instance->CamFollow) GameManager::instance->CamFollow->ShakeCamera();
+  if (MissionContext* mission = MissionContext::Current()) mission->ShakeCamera();
 }
 
 }  // namespace game
