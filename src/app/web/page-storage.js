@@ -20,5 +20,8 @@ mergeInto(LibraryManager.library, {
       }
     });
   },
-  pr_storage_sync__deps: ["$FS"],
+  // SDL2's browser audio and timers call autoResumeAudioContext and dynCall; emscripten's
+  // own SDL port would pull them in, a SDL built from Debian's source does not, so the
+  // page's one always-linked helper carries them.
+  pr_storage_sync__deps: ["$FS", "$autoResumeAudioContext", "$dynCall"],
 });
