@@ -29,7 +29,7 @@ bool Shown(const engine::SceneObject* object) { return object && object->ActiveI
 }  // namespace
 
 AutoplayBot::AutoplayBot(GameSession& session, int missions, std::ostream& out)
-    : session_(session), missions_(std::max(0, missions)), out_(out) {}
+    : session_(session), missions_(std::max(0, missions)), out_(out), hazards_(session.Options().seed) {}
 
 int AutoplayBot::Cash() const { return game::DataManager::instance ? game::DataManager::instance->cash : 0; }
 
@@ -49,6 +49,7 @@ int AutoplayBot::Run() {
   }
   out_ << "played " << played_ << " won " << won_ << " lost " << lost_ << " cash " << Cash() << shopper_.Summary()
        << "\n";
+  out_ << levelRates_.Summary();
   out_ << framePeaks_.Summary() << "\n";
   out_ << ads_.Summary() << "\n";
   return 0;
@@ -101,6 +102,7 @@ void AutoplayBot::BeginMission(game::GameManager& mission) {
   missionFrames_ = 0;
   framesSinceTap_ = 0;
   shopper_.Shop(session_.Engine(), mission, outcome_.mission);
+  hazards_.BeginMission();
   outcome_.cashBefore = Cash();  // the reward is what the mission pays, not what the shop spent
 }
 
@@ -109,8 +111,13 @@ void AutoplayBot::HoldPedal() {
   engine::Button* race = raceBanner_.Get(session_.Engine(), game::GameManager::instance);
   if (race && race->IsUsable()) race->Click();
   // The pedal goes away while an obstacle has the controls; press again when it is back.
-  engine::Button* button = pedal_.Get(session_.Engine(), game::GameManager::instance);
-  if (button && button->IsUsable() && !button->IsPressed()) button->Press();
+  // Before a crusher the bot lets go until the block's beat lets it through.
+  game::GameManager* mission = game::GameManager::instance;
+  engine::Button* button = pedal_.Get(session_.Engine(), mission);
+  if (!button || !button->IsUsable() || !mission) return;
+  const bool wanted = hazards_.WantsPedal(session_.Engine(), *mission);
+  if (wanted && !button->IsPressed()) button->Press();
+  if (!wanted && button->IsPressed()) button->Release();
 }
 
 void AutoplayBot::WatchForResult(game::GameManager& mission) {
@@ -120,6 +127,7 @@ void AutoplayBot::WatchForResult(game::GameManager& mission) {
   if (!won && !failed) return;
   resultSeen_ = true;
   outcome_.allowance = mission.PlayerDamageAllowance();
+  outcome_.seconds = static_cast<double>(missionFrames_) * session_.Options().frameDt;
   if (won) outcome_.result = "win";
   else outcome_.result = outcome_.bonus && outcome_.allowance > 0.f ? "lost-race" : "wreck";
 }
@@ -144,10 +152,12 @@ void AutoplayBot::EndMission(int cashNow) {
   if (outcome_.result == "win") ++won_;
   else ++lost_;
   if (outcome_.result.empty()) outcome_.result = "stuck";
+  levelRates_.Record(outcome_.level, outcome_.result == "win", outcome_.seconds);
   char line[256];
-  std::snprintf(line, sizeof line, "mission %d level %d env %d bonus %s result %s allowance %.1f reward %d cash %d",
+  std::snprintf(line, sizeof line,
+                "mission %d level %d env %d bonus %s result %s allowance %.1f reward %d cash %d time %.1f",
                 outcome_.mission, outcome_.level, outcome_.env, outcome_.bonus ? "yes" : "no", outcome_.result.c_str(),
-                outcome_.allowance, cashNow - outcome_.cashBefore, cashNow);
+                outcome_.allowance, cashNow - outcome_.cashBefore, cashNow, outcome_.seconds);
   out_ << line << shopper_.MissionNote() << "\n";
 }
 

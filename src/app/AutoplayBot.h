@@ -6,8 +6,10 @@
 
 #include "app/AutoplayBotAds.h"
 #include "app/FrameFigures.h"
+#include "app/BotHazardSense.h"
 #include "app/BotShopper.h"
 #include "app/KeptButton.h"
+#include "app/LevelWinRates.h"
 #include "engine/core/Handle.h"
 #include "game/mission/GameManager.h"
 
@@ -24,6 +26,7 @@ struct MissionOutcome {
   std::string result;  ///< "win", "wreck", "lost-race", or "stuck" when nothing ended it in time
   float allowance = 0.f;
   int cashBefore = 0;
+  double seconds = 0.0;  ///< from the layout to the result screen
 };
 
 class AutoplayBot {
@@ -54,6 +57,8 @@ class AutoplayBot {
   KeptButton pedal_{"controlBtns/pedal"};
   FramePeaks framePeaks_;
   BotShopper shopper_;
+  BotHazardSense hazards_;
+  LevelWinRates levelRates_;
   bool inMission_ = false;
   bool resultSeen_ = false;
   long missionFrames_ = 0;

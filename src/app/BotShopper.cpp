@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiLookup.h"
 #include "game/menus/CarSelection.h"
 #include "game/menus/Upgrades.h"
 #include "game/mission/DataManager.h"
@@ -17,9 +18,8 @@ namespace {
 const char* const kKinds[] = {"engine", "handling", "brake"};
 
 bool Tap(engine::Engine& engine, const std::string& path) {
-  engine::SceneObject* object = engine.Find(path, true);
-  auto* button = object && object->ActiveInHierarchy() ? object->GetComponent<engine::Button>() : nullptr;
-  return button && button->Click();
+  auto* button = engine::FindWidget<engine::Button>(engine, path);
+  return button && button->gameObject.ActiveInHierarchy() && button->Click();
 }
 
 bool Shown(engine::Engine& engine, const std::string& path) {

@@ -9,11 +9,11 @@
 namespace app {
 namespace {
 
-void ReadText(const nlohmann::json& section, const char* key, std::string& into) {
+void ReadText(const nlohmann::json& section, const char* key, std::string& into, const char* sectionName = "consent") {
   const auto value = section.find(key);
   if (value == section.end()) return;
   if (!value->is_string()) {
-    engine::log::Warning(std::string("settings: consent.") + key + " must be a text; ignored");
+    engine::log::Warning(std::string("settings: ") + sectionName + "." + key + " must be a text; ignored");
     return;
   }
   into = value->get<std::string>();
@@ -35,6 +35,8 @@ platform::ConsentSettings ConsentSettingsFromFile(const std::string& settingsFil
       settings.region = region->get<std::string>();
     }
   }
+  // The ad networks' section may say where the player is; the consent section's own word wins.
+  if (const auto ads = json.find("ads"); ads != json.end() && ads->is_object()) ReadText(*ads, "region", settings.region, "ads");
   const auto section = json.find("consent");
   if (section == json.end()) return settings;
   if (!section->is_object()) {

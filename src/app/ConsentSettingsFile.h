@@ -7,8 +7,9 @@
 
 namespace app {
 
-/// Defaults (region "other": no form) where the file or the section is missing; a value
-/// of the wrong type is reported in the log and left at its default.
+/// Defaults (region "other": no form) where the file or the section is missing; the region
+/// may also come from the "ads" section, but the "consent" section's wins. A value of the
+/// wrong type is reported in the log and left at its default.
 platform::ConsentSettings ConsentSettingsFromFile(const std::string& settingsFile);
 
 }  // namespace app

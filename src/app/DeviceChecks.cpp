@@ -64,7 +64,10 @@ DeviceCheckSettings ReadDeviceCheckSettings(const std::string& settingsFile) {
 
 void ProvideDeviceChecks(engine::Engine& engine, platform::HttpClient& http, const AppOptions& options) {
   DeviceCheckSettings settings = ReadDeviceCheckSettings(options.settingsFile);
-  if (!settings.connectivity && !options.headless) {
+  // Scripts and the bot read the same in a window as headless, so only a player's own
+  // window run asks the network by default.
+  const bool playerAtTheWindow = !options.headless && options.script.empty() && !options.autoplay;
+  if (!settings.connectivity && playerAtTheWindow) {
     platform::ConnectivitySettings defaults;
 #ifndef __EMSCRIPTEN__
     defaults.url = kDefaultConnectivityUrl;  // the page checks its own address instead

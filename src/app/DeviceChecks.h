@@ -35,9 +35,9 @@ struct DeviceCheckSettings {
 /// default, with a log line for the malformed.
 DeviceCheckSettings ReadDeviceCheckSettings(const std::string& settingsFile);
 
-/// Gives `engine` its connectivity check and review service. Without a check URL a window
-/// run asks kDefaultConnectivityUrl, while a headless run assumes a connection, so tests and
-/// bots replay the same on any machine; `net off` takes it away in both.
+/// Gives `engine` its connectivity check and review service. Without a check URL a player's
+/// window run asks kDefaultConnectivityUrl, while headless, scripted and bot runs assume a
+/// connection, so tests and bots replay the same on any machine; `net off` takes it away.
 void ProvideDeviceChecks(engine::Engine& engine, platform::HttpClient& http, const AppOptions& options);
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiLookup.h"
 #include "game/menus/MenuAdServices.h"
 #include "game/mission/BombVideoServices.h"
 #include "game/mission/GameManager.h"
@@ -58,8 +59,7 @@ const char* StateName(game::MissionState state) {
 
 engine::Button& RacePedal(ScriptRunner& runner) {
   auto& engine = runner.Session().Engine();
-  engine::SceneObject* pedal = engine.Find("controlBtns/pedal", /*includeInactive=*/true);
-  auto* button = pedal ? pedal->GetComponent<engine::Button>() : nullptr;
+  auto* button = engine::FindWidget<engine::Button>(engine, "controlBtns/pedal");
   if (!button) throw ScriptError("there is no race pedal (controlBtns/pedal) in this scene");
   return *button;
 }

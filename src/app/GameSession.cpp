@@ -80,7 +80,14 @@ void GameSession::ProvideServices() {
                                                          .collectorUrl = options_.analyticsUrl});
   // The ad networks answer on the frames' clock from the run's seed, so a seeded headless
   // run replays its ads exactly.
-  platform::ProvideAdServices(*engine_, options_.seed, options_.settingsFile).Attribution().RecordInto(&analytics.Outbox());
+  auto& ads = platform::ProvideAdServices(*engine_, options_.seed, options_.settingsFile);
+  ads.Attribution().RecordInto(&analytics.Outbox());
+  // The game-analytics SDK hears the mediation network's paid impressions directly, as its
+  // impression subscription does on a phone (it sends them only once subscribed).
+  ads.Mediation().SetImpressionListener([&game = analytics.Game()](const platform::MediationAdInfo& info) {
+    game.ReportImpression({.adNetwork = info.NetworkName, .adUnit = info.AdUnitIdentifier, .adFormat = info.AdFormat,
+                           .revenue = info.Revenue});
+  });
   engine_->services.Own<game::BombVideoServices>(std::make_unique<game::AdapterBombVideo>());
   engine_->services.Own<game::MenuAdServices>(std::make_unique<game::RemoteValuesMenuAds>());
 }

@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/mission/GameManager.h"
-#include "game/mission/ICarActions.h"
+#include "game/vehicles/ICarActions.h"
 #include "game/mission/StoreKeys.h"
 #include "game/obstacles/DeadObj.h"
 #include "game/obstacles/EndPointObstacle.h"

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -99,7 +100,7 @@ TEST_F(PlayThroughTest, StartingAMissionReportsTheLevelStartToAllThreeBackEnds) 
 TEST_F(PlayThroughTest, AutoplayPrintsAMissionLineEachAndASummaryAndReplaysExactly) {
   const std::string first = Autoplay(FreshDataDir("bot-a"), 3, 7);
   const std::regex missionLine(
-      R"(mission (\d+) level \d+ env [0-2] bonus (yes|no) result (win|wreck|lost-race|stuck) allowance [0-9.]+ reward -?\d+ cash \d+( bought( car \d \w+)?( (engine|handling|brake) [1-4]/4)?)?)");
+      R"(mission (\d+) level \d+ env [0-2] bonus (yes|no) result (win|wreck|lost-race|stuck) allowance -?[0-9.]+ reward -?\d+ cash \d+ time [0-9.]+( bought( car \d \w+)?( (engine|handling|brake) [1-4]/4)?)?)");
   std::istringstream lines(first);
   std::string line;
   int missions = 0;
@@ -113,8 +114,20 @@ TEST_F(PlayThroughTest, AutoplayPrintsAMissionLineEachAndASummaryAndReplaysExact
   }
   EXPECT_EQ(missions, 3) << first;
   EXPECT_TRUE(std::regex_match(line, std::regex(R"(played 3 won \d lost \d cash \d+( bought \d+ cars? \d+ upgrades?)?)"))) << line;
+  // Then each level played: how often it was won and how long its missions lasted.
+  const std::regex levelLine(R"(level ([1-9]\d?) won (\d+) of (\d+) \((\d+) %\) time [0-9.]+\.\.[0-9.]+ s)");
+  int levelsListed = 0, playedInLevels = 0;
+  while (std::getline(lines, line) && line.rfind("level ", 0) == 0) {
+    std::smatch lm;
+    ASSERT_TRUE(std::regex_match(line, lm, levelLine)) << line;
+    EXPECT_LE(std::stoi(lm[2]), std::stoi(lm[3])) << line;
+    EXPECT_EQ(std::stoi(lm[4]), static_cast<int>(std::lround(100.0 * std::stoi(lm[2]) / std::stoi(lm[3])))) << line;
+    playedInLevels += std::stoi(lm[3]);
+    ++levelsListed;
+  }
+  EXPECT_GE(levelsListed, 1);
+  EXPECT_EQ(playedInLevels, 3) << "every mission counts for its level";
   // Then what the frames cost: peaks of the counts, and the physics step's wall time.
-  ASSERT_TRUE(std::getline(lines, line));
   const std::regex frameLine(
       R"(frame peak draws ([1-9]\d*) triangles [1-9]\d* bodies [1-9]\d* awake \d+ pairs [1-9]\d* step mean [0-9.]+ max [0-9.]+)");
   std::smatch frame;

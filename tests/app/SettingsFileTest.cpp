@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ConsentSettingsFile.h"
 #include "app/GameSession.h"
 #include "engine/core/Log.h"
 
@@ -79,6 +80,25 @@ TEST(SettingsFile, TheCommandLineUrlWinsOverTheSettingsFilesAndTheFileServesWith
   EXPECT_EQ(both.find("settings.example.com"), std::string::npos) << both;
   const std::string fileOnly = FetchedFrom("http://settings.example.com/config", "");
   EXPECT_NE(fileOnly.find("settings.example.com"), std::string::npos) << fileOnly;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SettingsFile, ThePlayersRegionComesFromTheConsentSectionOrElseTheAdsSection) {
+  const auto path = std::filesystem::temp_directory_path() / ("pedalrush-region-" + std::to_string(::getpid()));
+  struct Case {
+    const char* contents;
+    const char* region;
+  };
+  for (const Case& c : {Case{R"({"ads": {"region": "eea"}})", "eea"},
+                        Case{R"({"ads": {"region": "eea"}, "consent": {"region": "other"}})", "other"},
+                        Case{R"({"ads": {"region": 3}})", "other"}, Case{R"({})", "other"}}) {
+    std::ofstream(path) << c.contents;
+    EXPECT_EQ(app::ConsentSettingsFromFile(path.string()).region, c.region) << c.contents;
+  }
+  std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/render/MeshBuilder.h"
-#include "engine/vehicle/WaypointRoute.h"
 
 namespace engine {
 
@@ -129,17 +128,6 @@ MeshPtr Primitives::RoadStrip(const std::vector<Vec3>& points, float width, floa
   return mesh;
 }
 
-MeshPtr Primitives::RoadStripAlong(const WaypointRoute& route, float width, float stepMetres, float metresPerV) {
-  const float length = route.Length();
-  std::vector<Vec3> points;
-  if (length > 0.f) {
-    const float step = std::max(0.05f, stepMetres);
-    const int steps = std::max(1, static_cast<int>(std::ceil(length / step)));
-    for (int i = 0; i <= steps; ++i) points.push_back(route.GetRoutePosition(length * static_cast<float>(i) / steps));
-  }
-  return RoadStrip(points, width, metresPerV);
-}
-
 MeshPtr Primitives::Wheel(float radius, float width, int segments) {
   auto mesh = Cylinder(radius, width, segments);
   mesh->name = "Wheel";
@@ -161,13 +149,19 @@ namespace {
 // outlines are convex, which keeps the prisms closed and their caps simple fans.
 std::vector<Vec2> HullProfile(const CarBodySize& s) {
   const float l = s.length * 0.5f, h = s.height;
+  const float nose = std::clamp(s.noseHeight, 0.2f, 0.54f), tail = std::clamp(s.tailHeight, 0.2f, 0.54f);
   return {{-l, 0.08f * h},        {-0.97f * l, 0.f},       {0.97f * l, 0.f},       {l, 0.1f * h},
-          {0.98f * l, 0.42f * h}, {0.62f * l, 0.55f * h},  {-0.9f * l, 0.56f * h}, {-l, 0.48f * h}};
+          {0.98f * l, nose * h}, {0.62f * l, 0.55f * h},  {-0.9f * l, 0.56f * h}, {-l, tail * h}};
 }
 
 std::vector<Vec2> CabinProfile(const CarBodySize& s) {
+  // The cabin's base runs from `rear` to `front`; the roof is shorter, leaning the screens.
   const float l = s.length * 0.5f, h = s.height;
-  return {{-0.72f * l, 0.55f * h}, {0.42f * l, 0.55f * h}, {0.05f * l, h}, {-0.55f * l, h}};
+  const float span = std::clamp(s.cabinLength, 0.3f, 0.9f) * 2.f * l;
+  const float centre = -std::clamp(s.cabinBack, -0.3f, 0.4f) * 2.f * l;
+  const float rear = std::max(-0.95f * l, centre - span / 2.f), front = std::min(0.9f * l, centre + span / 2.f);
+  const float slope = (front - rear) * 0.25f;
+  return {{rear, 0.55f * h}, {front, 0.55f * h}, {front - slope * 1.45f, h}, {rear + slope * 0.7f, h}};
 }
 
 }  // namespace

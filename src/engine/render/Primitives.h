@@ -10,13 +10,18 @@
 
 namespace engine {
 
-class WaypointRoute;
 
 /// Outer size of the low-poly car, in metres; the body sits on y = 0 and faces +z.
 struct CarBodySize {
   float length = 4.f;
   float width = 1.8f;
   float height = 1.4f;
+  /// The silhouette, as fractions of the length (along) and the height (up): how long the
+  /// cabin is and how far back it sits, and how high the nose and the tail end.
+  float cabinLength = 0.57f;
+  float cabinBack = 0.075f;
+  float noseHeight = 0.42f;
+  float tailHeight = 0.48f;
 };
 
 class Primitives {
@@ -33,9 +38,6 @@ class Primitives {
   /// across (0 left .. 1 right), v along the road at one unit per `metresPerV` metres.
   /// Fewer than two points give an empty mesh.
   static MeshPtr RoadStrip(const std::vector<Vec3>& points, float width, float metresPerV = 10.f);
-  /// The same ribbon along a waypoint route's curve, sampled every `stepMetres` (the ends
-  /// always included). A route shorter than one step still gets its two ends.
-  static MeshPtr RoadStripAlong(const WaypointRoute& route, float width, float stepMetres = 2.f, float metresPerV = 10.f);
   /// Low-poly car body: a bevelled hull and a cabin, faces +z, bottom at y = 0.
   static MeshPtr CarBody(const CarBodySize& size = {});
   /// The cabin's window panes matching CarBody(size), slightly proud of the body.

@@ -134,4 +134,14 @@ Vec3 WaypointRoute::DirectionNear(std::size_t sample) const {
   return math::kForward;
 }
 
+std::vector<Vec3> WaypointRoute::SampledPositions(float stepMetres) const {
+  const float length = Length();
+  std::vector<Vec3> points;
+  if (length <= 0.f) return points;
+  const float step = std::max(0.05f, stepMetres);
+  const int steps = std::max(1, static_cast<int>(std::ceil(length / step)));
+  for (int i = 0; i <= steps; ++i) points.push_back(GetRoutePosition(length * static_cast<float>(i) / steps));
+  return points;
+}
+
 }  // namespace engine

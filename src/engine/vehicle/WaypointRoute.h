@@ -39,6 +39,10 @@ class WaypointRoute : public Behaviour {
   RoutePoint GetRoutePoint(float distance) const;
   Vec3 GetRoutePosition(float distance) const { return GetRoutePoint(distance).position; }
   Vec3 GetRouteDirection(float distance) const { return GetRoutePoint(distance).direction; }
+  /// Positions along the curve every `stepMetres` (at least 5 cm), both ends always
+  /// included, so a route shorter than one step still gives its two ends; none for a
+  /// route without length. Feeds `Primitives::RoadStrip` for a road along the route.
+  std::vector<Vec3> SampledPositions(float stepMetres = 2.f) const;
 
  private:
   struct Sample {

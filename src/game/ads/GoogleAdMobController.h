@@ -6,6 +6,7 @@
 // every paid impression to the attribution SDK. Each format has a short waterfall of unit
 // identifiers: a failed load moves to the next one. Everything runs on the main thread.
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>

@@ -49,6 +49,13 @@ ConfigField Record(std::string_view key, std::vector<ConfigField> children) {
 #define PR_LEAF(Class, member, ...) Leaf<&Class::member>(#member __VA_OPT__(, ) __VA_ARGS__)
 #define PR_RECORD(Class, member, children) Record<&Class::member>(#member, children)
 
+// One record per placement of a group, in the order PlacementList.h lists them.
+#define PR_APP_OPEN_PLACEMENT(Class, key) PR_RECORD(AppOpen, key, shape),
+#define PR_BANNER_PLACEMENT(Class, key) PR_RECORD(Banner, key, shape),
+#define PR_SQUARE_BANNER_PLACEMENT(Class, key) PR_RECORD(SquareBanner, key, shape),
+#define PR_INTERSTITIAL_PLACEMENT(Class, key) PR_RECORD(Interstitial, key, shape),
+#define PR_REWARDED_PLACEMENT(Class, key) PR_RECORD(Rewarded, key, shape),
+
 std::vector<ConfigField> PlacementShape(ConfigTextRule network) {
   return {PR_LEAF(PlacementRecord, AdStatus), PR_LEAF(PlacementRecord, AdType, network)};
 }
@@ -83,81 +90,31 @@ ConfigField AdIdsRecord() {
 ConfigField AppOpenRecord() {
   const auto shape = PlacementShape(ConfigTextRule::AppOpenNetwork);
   return PR_RECORD(RemoteValuesLoad, AppOpen,
-                   (std::vector<ConfigField>{
-                       PR_RECORD(AppOpen, OnPause_AppOpen, shape), PR_RECORD(AppOpen, RateUs_AppOpen, shape),
-                       PR_RECORD(AppOpen, MoreGames_AppOpen, shape), PR_RECORD(AppOpen, CrossPromo_AppOpen, shape),
-                       PR_RECORD(AppOpen, PrivacyPolicy_AppOpen, shape)}));
+                   (std::vector<ConfigField>{PR_APP_OPEN_PLACEMENTS(PR_APP_OPEN_PLACEMENT)}));
 }
 
 ConfigField BannerGroup() {
   const auto shape = BannerShape();
   return PR_RECORD(RemoteValuesLoad, Banner,
-                   (std::vector<ConfigField>{
-                       PR_RECORD(Banner, PrivacyPolicy_Banner, shape), PR_RECORD(Banner, MainMenuScreen_Banner, shape),
-                       PR_RECORD(Banner, VehicleSelection_Banner, shape), PR_RECORD(Banner, ModeSelection_Banner, shape),
-                       PR_RECORD(Banner, LevelSelection_Banner, shape), PR_RECORD(Banner, IAPScreen_Banner, shape),
-                       PR_RECORD(Banner, GamePlay_Banner, shape), PR_RECORD(Banner, GameComplete_Banner, shape),
-                       PR_RECORD(Banner, GameFail_Banner, shape), PR_RECORD(Banner, GameTimeUp_Banner, shape),
-                       PR_RECORD(Banner, PauseMenu_Banner, shape)}));
+                   (std::vector<ConfigField>{PR_BANNER_PLACEMENTS(PR_BANNER_PLACEMENT)}));
 }
 
 ConfigField SquareBannerGroup() {
   const auto shape = SquareBannerShape();
   return PR_RECORD(RemoteValuesLoad, SquareBanner,
-                   (std::vector<ConfigField>{PR_RECORD(SquareBanner, ExitPanel_SquareBanner, shape),
-                                             PR_RECORD(SquareBanner, LoadingScreen_SquareBanner, shape),
-                                             PR_RECORD(SquareBanner, Gameplay_SquareBanner, shape),
-                                             PR_RECORD(SquareBanner, ModeSelection_SquareBanner, shape),
-                                             PR_RECORD(SquareBanner, PausePanel_SquareBanner, shape),
-                                             PR_RECORD(SquareBanner, GameOver_SquareBanner, shape),
-                                             PR_RECORD(SquareBanner, SettingPanel_SquareBanner, shape),
-                                             PR_RECORD(SquareBanner, DirectControlled_SquareBanner, shape)}));
+                   (std::vector<ConfigField>{PR_SQUARE_BANNER_PLACEMENTS(PR_SQUARE_BANNER_PLACEMENT)}));
 }
 
 ConfigField InterstitialGroup() {
   const auto shape = PlacementShape(ConfigTextRule::InterstitialNetwork);
   return PR_RECORD(RemoteValuesLoad, Interstitial,
-                   (std::vector<ConfigField>{PR_RECORD(Interstitial, MainMenuPlay_Interstitial, shape),
-                                             PR_RECORD(Interstitial, PauseButton_Interstitial, shape),
-                                             PR_RECORD(Interstitial, PauseHome_Interstitial, shape),
-                                             PR_RECORD(Interstitial, GameOverScreen_Interstitial, shape),
-                                             PR_RECORD(Interstitial, GameOverHome_Interstitial, shape),
-                                             PR_RECORD(Interstitial, GarageSelection_Interstitial, shape),
-                                             PR_RECORD(Interstitial, ModeSelection_Interstitial, shape),
-                                             PR_RECORD(Interstitial, LevelSelection_Interstitial, shape),
-                                             PR_RECORD(Interstitial, EnvironmentSelection_Interstitial, shape),
-                                             PR_RECORD(Interstitial, CharacterSelection_Interstitial, shape),
-                                             PR_RECORD(Interstitial, Back_LevelToMode_Interstitial, shape),
-                                             PR_RECORD(Interstitial, Back_ModeToGarage_Interstitial, shape),
-                                             PR_RECORD(Interstitial, Back_GarageToMainMenu_Interstitial, shape),
-                                             PR_RECORD(Interstitial, ExitButton_Interstitial, shape),
-                                             PR_RECORD(Interstitial, GameOverNext_Interstitial, shape),
-                                             PR_RECORD(Interstitial, GameOverNextToGarage_Interstitial, shape),
-                                             PR_RECORD(Interstitial, DirectControlled_Interstitial, shape)}));
+                   (std::vector<ConfigField>{PR_INTERSTITIAL_PLACEMENTS(PR_INTERSTITIAL_PLACEMENT)}));
 }
 
 ConfigField RewardedGroup() {
   const auto shape = PlacementShape(ConfigTextRule::RewardedNetwork);
   return PR_RECORD(RemoteValuesLoad, Rewarded,
-                   (std::vector<ConfigField>{PR_RECORD(Rewarded, ModeSelection3x_Rewarded, shape),
-                                             PR_RECORD(Rewarded, DailyReward2x_Rewarded, shape),
-                                             PR_RECORD(Rewarded, ShopPanelFreeCoins_Rewarded, shape),
-                                             PR_RECORD(Rewarded, UnlockMission_Rewarded, shape),
-                                             PR_RECORD(Rewarded, FuelGameplay_Rewarded, shape),
-                                             PR_RECORD(Rewarded, TimeGameplay_Rewarded, shape),
-                                             PR_RECORD(Rewarded, HealthGameplay_Rewarded, shape),
-                                             PR_RECORD(Rewarded, FreeCoinsVehicleSelection_Rewarded, shape),
-                                             PR_RECORD(Rewarded, TryCarVideo_Rewarded, shape),
-                                             PR_RECORD(Rewarded, UnlockTrialCar_Rewarded, shape),
-                                             PR_RECORD(Rewarded, SkipMissionGameFailed_Rewarded, shape),
-                                             PR_RECORD(Rewarded, MissionComplete2xReward_Rewarded, shape),
-                                             PR_RECORD(Rewarded, GameCompleteRestart_Rewarded, shape),
-                                             PR_RECORD(Rewarded, GameFailedRestart_Rewarded, shape),
-                                             PR_RECORD(Rewarded, PauseRestart_Rewarded, shape),
-                                             PR_RECORD(Rewarded, SkipMissionGamePlay_Rewarded, shape),
-                                             PR_RECORD(Rewarded, Revive_Rewarded, shape),
-                                             PR_RECORD(Rewarded, UnlockVehicle_Rewarded, shape),
-                                             PR_RECORD(Rewarded, DirectControlled_Rewarded, shape)}));
+                   (std::vector<ConfigField>{PR_REWARDED_PLACEMENTS(PR_REWARDED_PLACEMENT)}));
 }
 
 ConfigField AdBreakRecord() {
@@ -196,6 +153,11 @@ std::vector<ConfigField> TimerRecords() {
   };
 }
 
+#undef PR_APP_OPEN_PLACEMENT
+#undef PR_BANNER_PLACEMENT
+#undef PR_SQUARE_BANNER_PLACEMENT
+#undef PR_INTERSTITIAL_PLACEMENT
+#undef PR_REWARDED_PLACEMENT
 #undef PR_LEAF
 #undef PR_RECORD
 

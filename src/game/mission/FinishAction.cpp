@@ -74,11 +74,7 @@ void FinishAction::TakeOverPlayerCar(CarPhysics& player) {
   }
   if (Manager->allBtnPanel) Manager->allBtnPanel->SetActive(false);
   carRb = player.gameObject.GetComponent<engine::Rigidbody>();
-  if (VehicleStandardInput* input = Manager->VehicleInput) {
-    input->OnRaceUp();
-    input->isStop = false;
-    if (input->target) input->target->throttleInput = 1.f;
-  }
+  if (VehicleStandardInput* input = Manager->VehicleInput) input->DriveAcrossFinish();
   CameraFollower* rig = Manager->CamFollow;
   if (rig && rig->MainCam && rig->lerpPos) {
     engine::TweenManager& tweens = engine::Tweens(engine());
@@ -94,10 +90,7 @@ void FinishAction::TakeOverPlayerCar(CarPhysics& player) {
 
 void FinishAction::CutGasInput() {
   if (!Manager) Manager = GameManager::instance;
-  if (Manager && Manager->VehicleInput) {
-    Manager->VehicleInput->isStop = false;
-    if (Manager->VehicleInput->target) Manager->VehicleInput->target->throttleInput = 0.f;
-  }
+  if (Manager && Manager->VehicleInput) Manager->VehicleInput->CutThrottle();
   isFinish = true;
 }
 

@@ -5,7 +5,7 @@
 // stopped. On a bonus mission the first car across decides the race. From the first
 // crossing on, no car takes damage.
 #include "engine/core/Behaviour.h"
-#include "game/mission/ICarActions.h"
+#include "game/vehicles/ICarActions.h"
 
 namespace engine {
 class Rigidbody;

@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/vehicle/VehicleController.h"
 #include "game/mission/FinishCompletion.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/StepToActivate.h"
@@ -46,11 +45,7 @@ void FinishStepAction::BrakePlayerCar() {
   // The car has arrived: its automatic recovery ends and the finish push stops.
   if (auto* rules = car->GetComponent<VehicleControllerGame>()) rules->isFinish = true;
   if (auto* physics = car->GetComponent<CarPhysics>()) physics->ApplyForce = false;
-  if (Manager->VehicleInput) Manager->VehicleInput->isStop = false;
-  if (auto* controller = car->GetComponent<engine::VehicleController>()) {
-    controller->handbrakeInput = 1.f;
-    controller->throttleInput = 0.f;
-  }
+  if (Manager->VehicleInput) Manager->VehicleInput->HoldAtFinish();
   if (auto* body = car->GetComponent<engine::Rigidbody>()) body->SetDrag(kStepDrag);
 }
 

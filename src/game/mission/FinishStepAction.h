@@ -3,7 +3,7 @@
 // to a stop; a second later the camera settles on the finish view, the finish marker and
 // the step's flag come to the car, and the mission is completed.
 #include "engine/core/Behaviour.h"
-#include "game/mission/ICarActions.h"
+#include "game/vehicles/ICarActions.h"
 
 namespace game {
 

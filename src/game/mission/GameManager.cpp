@@ -38,12 +38,14 @@ constexpr int kVibrationMilliseconds = 5;
 
 GameManager* GameManager::instance = nullptr;
 
-GameManager::~GameManager() {
-  if (instance == this) instance = nullptr;
-}
+GameManager::~GameManager() { LetGoOfInstance(); }
 
-void GameManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
+void GameManager::OnDestroy() { LetGoOfInstance(); }
+
+void GameManager::LetGoOfInstance() {
+  if (instance != this) return;
+  instance = nullptr;
+  MissionContext::SetCurrent(nullptr);
 }
 
 void GameManager::Show(engine::SceneObject* object, bool shown) {
@@ -51,7 +53,10 @@ void GameManager::Show(engine::SceneObject* object, bool shown) {
 }
 
 void GameManager::Awake() {
-  if (!instance) instance = this;
+  if (!instance) {
+    instance = this;
+    MissionContext::SetCurrent(this);
+  }
   _dataManager = engine().FindObjectOfType<DataManager>(true);
   RegisterInvokable("InstantiateRivalCar", [this] { InstantiateRivalCar(); });
 }

@@ -2,8 +2,9 @@
 // The mission controller and hub of the gameplay scene. Each load of the scene lays out
 // one mission from the stored progress: the level and its environment, the player's car
 // at the spawn point, the rival on bonus missions, and the buttons and panels shown
-// before and after the first press of the race pedal. Other behaviours reach the level,
-// the cars, the input, the camera, the sound channels and the screens through it.
+// before and after the first press of the race pedal. Menus and result screens reach the
+// level, the cars, the input, the camera, the sound channels and the screens through it;
+// the cars, the bomb and the obstacles only see it as their MissionContext.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/Material.h"
+#include "game/vehicles/MissionContext.h"
 
 namespace engine {
 class SceneObject;
@@ -34,7 +36,7 @@ class Setting;
 /// built but the mission not laid out yet (no car, the caption not written).
 enum class MissionState { Loading, LaidOut, Playing, Finished };
 
-class GameManager : public engine::Behaviour {
+class GameManager : public engine::Behaviour, public MissionContext {
  public:
   // Heads-up display and panels.
   engine::SceneObject* garageBtn = nullptr;
@@ -137,13 +139,29 @@ class GameManager : public engine::Behaviour {
   /// Puts the active car back on x = 0, 1 m up and 3 m further on, upright.
   void ResetCar();
   /// One short vibration when the player has vibration on.
-  void Vibrate();
+  void Vibrate() override;
   /// Plays `_Clip` once on the effects channel when sound is on.
   void PlaySoundClip(const engine::AudioClipPtr& _Clip, float volume);
   /// The bomb button: a rewarded video whose reward throws the bomb.
   void ThroughBombFuncVideo();
   /// The bomb throw itself (the video's reward).
   void ThroughBombFunc();
+
+  // What the cars, the bomb and the obstacles report and ask (GameManagerReports.cpp).
+  engine::SceneObject* DrivenCar() const override { return ActiveCar; }
+  engine::SceneObject* RacingRival() const override { return activeRivalCar; }
+  bool IsMissionOver() const override { return isFinishGame; }
+  bool IsBonusMission() const override;
+  void PlayImpact(const engine::AudioClipPtr& clip, float volume) override { PlaySoundClip(clip, volume); }
+  void ShakeCamera() override;
+  void ReportPedalPressed() override;
+  void ReportAllowance(float allowance) override;
+  void ReportRivalProgress(float metres) override;
+  void ReportWreck(bool rival) override;
+  void ReportFailure() override;
+  void ReportRivalBombed(engine::SceneObject& rival) override;
+  void ReportEndField(const engine::Vec3& position) override;
+  void HoldPedal(bool held) override;
 
   // Readings and controls for the scripted runner and the bot.
   MissionState State() const;
@@ -161,6 +179,7 @@ class GameManager : public engine::Behaviour {
   void LayOutHud();
   void LayOutBonusMission();
   static void Show(engine::SceneObject* object, bool shown);
+  void LetGoOfInstance();
 };
 
 }  // namespace game

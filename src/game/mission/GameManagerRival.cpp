@@ -58,6 +58,35 @@ void GameManager::InstantiateRivalCar() {
   driver->isStart = true;
 }
 
+void GameManager::ReportRivalBombed(engine::SceneObject& rival) {
+  const engine::Vec3 position = rival.transform.Position();
+  const engine::Quat rotation = rival.transform.Rotation();
+  if (CurrentLevel && CurrentLevel->rivalSpawnPoint) {
+    CurrentLevel->rivalSpawnPoint->transform.SetPositionAndRotation(position, rotation);
+  }
+  if (auto* driver = rival.GetComponent<AiCarPhysics>()) {
+    currentWayPointNo = driver->currentPointIndex;
+    progressDistance = driver->progressDistance;
+  }
+  const int index = randomCar;
+  if (index >= 0 && index < static_cast<int>(deadRivals.size())) {
+    engine().Instantiate(deadRivals[static_cast<std::size_t>(index)], position, rotation);
+  }
+  isAgainInstantiate = true;
+  CallForRespawnAiCar();
+  // The rival's health bar floats free of the car; it must go with it rather than hang
+  // over the wreck.
+  auto* damage = rival.GetComponent<VehicleDamage>();
+  if (damage && damage->healthObj && !damage->healthObj->transform.IsChildOf(rival.transform)) {
+    engine().Destroy(*damage->healthObj);
+  }
+  // Nothing may keep pointing at the destroyed rival until its successor arrives.
+  if (activeRivalCar == &rival) activeRivalCar = nullptr;
+  auto* launcher = ActiveCar ? ActiveCar->GetComponent<BombLauncher>() : nullptr;
+  if (launcher && launcher->target == &rival) launcher->target = nullptr;
+  engine().Destroy(rival);
+}
+
 void GameManager::CallForRespawnAiCar() { Invoke("InstantiateRivalCar", kRespawnDelaySeconds); }
 
 void GameManager::ThroughBombFuncVideo() {

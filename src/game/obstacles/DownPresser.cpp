@@ -6,7 +6,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/mission/GameManager.h"
+#include "game/vehicles/MissionContext.h"
 #include "game/obstacles/ObstacleContact.h"
 #include "game/vehicles/VehicleDamage.h"
 
@@ -44,12 +44,13 @@ void DownPresser::FixedUpdate() {
 
 void DownPresser::OnCollisionEnter(const engine::Collision& collision) {
   if (!ObstacleContact::IsPlayer(collision)) return;
-  GameManager* manager = GameManager::instance;
+  MissionContext* manager = MissionContext::Current();
   if (!manager) return;
   manager->Vibrate();
   // Exactly 2 m/s is a touch; only a harder contact dents the car.
-  if (collision.RelativeSpeed() <= kDamagingSpeed || !manager->ActiveCar) return;
-  if (auto* damage = manager->ActiveCar->GetComponent<VehicleDamage>()) damage->DamageEffect(kDamagePoints);
+  engine::SceneObject* car = manager->DrivenCar();
+  if (collision.RelativeSpeed() <= kDamagingSpeed || !car) return;
+  if (auto* damage = car->GetComponent<VehicleDamage>()) damage->DamageEffect(kDamagePoints);
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/mission/GameManager.h"
+#include "game/vehicles/MissionContext.h"
 #include "game/obstacles/ObjectRotation.h"
 #include "game/obstacles/ObstacleContact.h"
 #include "game/obstacles/PathTween.h"
@@ -13,7 +13,7 @@ namespace game {
 void DrumAction::OnCollisionEnter(const engine::Collision& collision) {
   if (isCollision || !ObstacleContact::IsPlayer(collision)) return;
   isCollision = true;
-  if (GameManager::instance) GameManager::instance->Vibrate();
+  if (MissionContext* mission = MissionContext::Current()) mission->Vibrate();
   if (pathTween) pathTween->Kill();
   if (auto* body = gameObject.GetComponent<engine::Rigidbody>()) {
     ObstacleContact::Release(*body, engine::math::kUp * kKnockUpImpulse);

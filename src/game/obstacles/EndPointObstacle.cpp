@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "game/mission/GameManager.h"
+#include "game/vehicles/MissionContext.h"
 #include "game/obstacles/RagdollAction.h"
 
 namespace game {
@@ -12,11 +12,8 @@ void EndPointObstacle::Awake() { RegisterInvokable("InstantiateObstacle", [this]
 
 void EndPointObstacle::Start() {
   instantiatePos.z = transform.Position().z;
-  GameManager* manager = GameManager::instance;
-  if (!isBossMission && manager && manager->EndSceneProps) {
-    manager->EndSceneProps->transform.SetPosition(instantiatePos);
-    manager->EndSceneProps->SetActive(true);
-  }
+  MissionContext* mission = MissionContext::Current();
+  if (!isBossMission && mission) mission->ReportEndField(instantiatePos);
   if (objectToActivate) objectToActivate->SetActive(true);
   if (!isRagdoll) return;
   for (engine::SceneObject* obstacle : StandingObstacles()) ClaimFigure(*obstacle);

@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Animator.h"
-#include "game/mission/GameManager.h"
+#include "game/vehicles/MissionContext.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ void GlassBrokeAction::Start() { tempPosForBrokenItem = transform.Position(); }
 void GlassBrokeAction::CarTriggerAction(CarPhysics&) {
   if (isEnter) return;
   isEnter = true;
-  GameManager* manager = GameManager::instance;
+  MissionContext* manager = MissionContext::Current();
   if (manager) manager->Vibrate();
   if (animatorObj) {
     animatorObj->SetEnabled(false);
@@ -22,7 +22,7 @@ void GlassBrokeAction::CarTriggerAction(CarPhysics&) {
   if (auto* collider = gameObject.GetComponent<engine::Collider>()) collider->SetEnabled(false);
   auto* look = gameObject.GetComponent<engine::MeshRenderer>();
   if (look) look->SetEnabled(false);
-  if (manager && brokenClip) manager->PlaySoundClip(brokenClip, clipVolume);
+  if (manager && brokenClip) manager->PlayImpact(brokenClip, clipVolume);
   engine().Instantiate(brokenPrefab, tempPosForBrokenItem, engine::Quat(1.f, 0.f, 0.f, 0.f));
   // A pane drawn by its children has nothing of its own to switch off: hide it whole.
   if (!look) gameObject.SetActive(false);

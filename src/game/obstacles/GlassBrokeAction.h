@@ -6,7 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
-#include "game/mission/ICarActions.h"
+#include "game/vehicles/ICarActions.h"
 
 namespace engine {
 class Animator;

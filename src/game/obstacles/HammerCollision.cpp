@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/mission/GameManager.h"
+#include "game/vehicles/MissionContext.h"
 #include "game/obstacles/ObstacleContact.h"
 
 namespace game {
@@ -46,11 +46,11 @@ void HammerCollision::Delay() { Animout(); }
 void HammerCollision::OnCollisionEnter(const engine::Collision& collision) {
   if (isHit || !ObstacleContact::IsPlayer(collision)) return;
   isHit = true;
-  GameManager* manager = GameManager::instance;
+  MissionContext* manager = MissionContext::Current();
   if (manager) manager->Vibrate();
   StopSwing();
   if (auto* body = gameObject.GetComponent<engine::Rigidbody>()) body->SetKinematic(false);
-  if (manager && hitSound) manager->PlaySoundClip(hitSound, clipVolume);
+  if (manager && hitSound) manager->PlayImpact(hitSound, clipVolume);
   Invoke("Delay", kFreeSwingSeconds);
 }
 

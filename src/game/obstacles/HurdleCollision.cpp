@@ -1,7 +1,7 @@
 #include "game/obstacles/HurdleCollision.h"
 
 #include "engine/physics/Collision.h"
-#include "game/mission/GameManager.h"
+#include "game/vehicles/MissionContext.h"
 #include "game/obstacles/ObstacleContact.h"
 
 namespace game {
@@ -9,7 +9,7 @@ namespace game {
 void HurdleCollision::OnCollisionEnter(const engine::Collision& collision) {
   if (isHit || !ObstacleContact::IsPlayerHit(collision)) return;
   isHit = true;
-  if (GameManager::instance) GameManager::instance->Vibrate();
+  if (MissionContext* mission = MissionContext::Current()) mission->Vibrate();
 }
 
 }  // namespace game

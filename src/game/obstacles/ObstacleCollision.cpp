@@ -5,7 +5,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Animator.h"
-#include "game/mission/GameManager.h"
+#include "game/vehicles/MissionContext.h"
 #include "game/obstacles/ObstacleContact.h"
 
 namespace game {
@@ -18,7 +18,7 @@ constexpr float kUpwardShare = 0.25f;
 void ObstacleCollision::OnCollisionEnter(const engine::Collision& collision) {
   if (isHit || !ObstacleContact::IsPlayerHit(collision)) return;
   isHit = true;
-  if (GameManager::instance) GameManager::instance->Vibrate();
+  if (MissionContext* mission = MissionContext::Current()) mission->Vibrate();
   if (isAnimated) StopAnimation();
   const float speed = collision.RelativeSpeed();
   engine::Vec3 impulse(0.f);
@@ -35,7 +35,7 @@ void ObstacleCollision::OnCollisionEnter(const engine::Collision& collision) {
 void ObstacleCollision::OnTriggerEnter(engine::Collider& other) {
   if (isHit || !ObstacleContact::IsPlayer(other)) return;
   isHit = true;
-  if (GameManager::instance) GameManager::instance->Vibrate();
+  if (MissionContext* mission = MissionContext::Current()) mission->Vibrate();
   FreeChildren();
   PlayBrokenClip();
 }
@@ -56,7 +56,8 @@ void ObstacleCollision::FreeChildren() {
 }
 
 void ObstacleCollision::PlayBrokenClip() {
-  if (brokenClip && GameManager::instance) GameManager::instance->PlaySoundClip(brokenClip, clipVolume);
+  MissionContext* mission = MissionContext::Current();
+  if (brokenClip && mission) mission->PlayImpact(brokenClip, clipVolume);
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "game/mission/ICarActions.h"
+#include "game/vehicles/ICarActions.h"
 
 namespace engine {
 class Animator;

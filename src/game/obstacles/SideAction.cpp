@@ -1,32 +1,22 @@
 #include "game/obstacles/SideAction.h"
 
 #include "engine/core/SceneObject.h"
-#include "game/mission/GameManager.h"
+#include "game/vehicles/MissionContext.h"
 #include "game/vehicles/AiCarController.h"
 #include "game/vehicles/AiCarPhysics.h"
 #include "game/vehicles/CarPhysics.h"
-#include "game/vehicles/VehicleStandardInput.h"
 
 namespace game {
-
-namespace {
-void Show(engine::SceneObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-}  // namespace
 
 void SideAction::Awake() { RegisterInvokable("ResetTrigger", [this] { ResetTrigger(); }); }
 
 void SideAction::CarTriggerAction(CarPhysics& _carPhysics) {
   if (isEnter) return;
   engine::SceneObject& car = _carPhysics.gameObject;
-  GameManager* manager = GameManager::instance;
+  MissionContext* mission = MissionContext::Current();
   if (car.GetComponent<AiCarController>()) {
     isEnter = true;
-    if (manager) {
-      Show(manager->controlBtns, false);
-      if (manager->VehicleInput) manager->VehicleInput->OnRaceUp();
-    }
+    if (mission) mission->HoldPedal(true);
     playerCar = &car;
     isPlayerCar = true;
     Invoke("ResetTrigger", kPlayerHoldSeconds);
@@ -39,8 +29,7 @@ void SideAction::CarTriggerAction(CarPhysics& _carPhysics) {
 }
 
 void SideAction::ResetTrigger() {
-  GameManager* manager = GameManager::instance;
-  if (manager) Show(manager->controlBtns, true);
+  if (MissionContext* mission = MissionContext::Current()) mission->HoldPedal(false);
   if (isPlayerCar && playerCar) {
     const auto* assist = playerCar->GetComponent<AiCarController>();
     PutBack(*playerCar, assist ? assist->carHelperObj : nullptr);

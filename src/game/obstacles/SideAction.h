@@ -5,7 +5,7 @@
 // guide point (or the rival's current waypoint) and the barrier is armed again. While it
 // holds one car, another car entering it is ignored.
 #include "engine/core/Behaviour.h"
-#include "game/mission/ICarActions.h"
+#include "game/vehicles/ICarActions.h"
 
 namespace engine {
 class SceneObject;

@@ -2,7 +2,7 @@
 // A step (a bollard, a raised slab) that sinks into the ground when any car enters the
 // trigger in front of it: its local height goes to −2 over 2 s, overshooting a little.
 #include "engine/core/Behaviour.h"
-#include "game/mission/ICarActions.h"
+#include "game/vehicles/ICarActions.h"
 
 namespace engine {
 class SceneObject;

@@ -60,6 +60,11 @@ CarSpec CarContent::ReadCar(const JsonFields& car, bool player) {
   spec.look.length = look.Number("length", 2.f, 8.f);
   spec.look.width = look.Number("width", 1.f, 3.f);
   spec.look.height = look.Number("height", 0.8f, 3.f);
+  spec.look.cabinLength = look.NumberOr("cabinLength", spec.look.cabinLength, 0.3f, 0.9f);
+  spec.look.cabinBack = look.NumberOr("cabinBack", spec.look.cabinBack, -0.3f, 0.4f);
+  spec.look.noseHeight = look.NumberOr("noseHeight", spec.look.noseHeight, 0.2f, 0.54f);
+  spec.look.tailHeight = look.NumberOr("tailHeight", spec.look.tailHeight, 0.2f, 0.54f);
+  spec.look.spoiler = look.BoolOr("spoiler", false);
   spec.mass = car.Number("mass", 100.f, 20000.f);
   ReadTuning(car.Object("tuning"), spec.tuning);
   spec.downforce = car.Number("downforce", 0.f, 1e6f);

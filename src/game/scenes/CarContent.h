@@ -19,6 +19,13 @@ struct CarLook {
   float length = 4.f;
   float width = 1.8f;
   float height = 1.4f;
+  /// The silhouette (fractions of length and height): cabin length and how far back it
+  /// sits, nose and tail heights; and whether a wing sits on the tail.
+  float cabinLength = 0.57f;
+  float cabinBack = 0.075f;
+  float noseHeight = 0.42f;
+  float tailHeight = 0.48f;
+  bool spoiler = false;
 };
 
 struct CarSpec {

@@ -47,6 +47,8 @@ std::vector<engine::VehicleWheel> Wheels(engine::Engine& engine, engine::SceneOb
   const float z = look.length * 0.5f - kAxleFromEnd;
   const engine::MeshPtr mesh = engine::Primitives::Wheel(kWheelRadius, 0.26f);
   const engine::MaterialPtr rubber = engine::Material::Create("tyre", Vec4(0.08f, 0.08f, 0.09f, 1.f));
+  const engine::MeshPtr rim = engine::Primitives::Wheel(kWheelRadius * 0.62f, 0.28f, 10);
+  const engine::MaterialPtr alloy = engine::Material::Create("rim", Vec4(0.78f, 0.8f, 0.84f, 1.f));
   std::vector<engine::VehicleWheel> wheels;
   const struct {
     const char* name;
@@ -66,16 +68,43 @@ std::vector<engine::VehicleWheel> Wheels(engine::Engine& engine, engine::SceneOb
     wheel.drive = true;
     wheel.brake = true;
     wheel.handbrake = true;
-    wheel.visual = &MeshChild(engine, car, w.name, mesh, rubber, w.at - Vec3(0.f, kSuspensionRest, 0.f)).transform;
+    engine::SceneObject& tyre = MeshChild(engine, car, w.name, mesh, rubber, w.at - Vec3(0.f, kSuspensionRest, 0.f));
+    // The rim shows on the outer face, inside the tyre, and turns with it.
+    MeshChild(engine, tyre, "rim", rim, alloy, Vec3(0.f));
+    wheel.visual = &tyre.transform;
     wheels.push_back(wheel);
   }
   return wheels;
 }
 
+// Headlights glow pale at the nose; a wing stands on the tail of the cars that have one.
+void AddHeadlightsAndWing(engine::Engine& engine, engine::SceneObject& car, const CarLook& look,
+                          const engine::MeshPtr& lamp) {
+  auto light = engine::Material::Create("headlight", Vec4(0.95f, 0.95f, 0.85f, 1.f));
+  light->emissionColor = Vec4(1.f, 0.95f, 0.75f, 1.f);
+  light->EnableKeyword("_EMISSION");
+  const float nose = look.length * 0.5f + 0.01f;
+  const float y = look.height * look.noseHeight * 0.8f;
+  MeshChild(engine, car, "headlightL", lamp, light, Vec3(-look.width * 0.32f, y, nose));
+  MeshChild(engine, car, "headlightR", lamp, light, Vec3(look.width * 0.32f, y, nose));
+  if (!look.spoiler) return;
+  auto paint = engine::Material::Create("wing", Vec4(look.cabin, 1.f));
+  const float tailZ = -look.length * 0.5f + 0.25f;
+  const float top = look.height * look.tailHeight + 0.05f;
+  MeshChild(engine, car, "wing", engine::Primitives::Box(Vec3(look.width * 0.9f, 0.06f, 0.35f)), paint,
+            Vec3(0.f, top + 0.28f, tailZ));
+  for (float side : {-1.f, 1.f}) {
+    MeshChild(engine, car, "wingPost", engine::Primitives::Box(Vec3(0.06f, 0.28f, 0.12f)), paint,
+              Vec3(side * look.width * 0.3f, top + 0.14f, tailZ));
+  }
+}
+
 }  // namespace
 
 void CarFactory::AddBodyMeshes(engine::Engine& engine, engine::SceneObject& car, const CarSpec& spec) {
-  const engine::CarBodySize size{spec.look.length, spec.look.width, spec.look.height};
+  const CarLook& look = spec.look;
+  const engine::CarBodySize size{look.length,      look.width,     look.height,    look.cabinLength,
+                                 look.cabinBack,   look.noseHeight, look.tailHeight};
   MeshChild(engine, car, "body", engine::Primitives::CarBody(size),
             engine::Material::Create(spec.name + " paint", Colour(spec.look.body)), Vec3(0.f, 0.05f, 0.f));
   auto glass = engine::Material::Create(spec.name + " glass", Colour(spec.look.cabin), engine::ShaderKind::Transparent);
@@ -110,6 +139,7 @@ engine::SceneObject& CarFactory::BuildCommon(engine::Engine& engine, const CarSp
   const float lampY = spec.look.height * 0.45f;
   MeshChild(engine, car, "brakeLightL", lamp, brake, Vec3(-spec.look.width * 0.32f, lampY, tail));
   MeshChild(engine, car, "brakeLightR", lamp, brake, Vec3(spec.look.width * 0.32f, lampY, tail));
+  AddHeadlightsAndWing(engine, car, spec.look, lamp);
 
   car.AddComponent<CarPhysics>();
   auto& damage = car.AddComponent<VehicleDamage>();

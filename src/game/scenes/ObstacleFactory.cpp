@@ -115,33 +115,42 @@ engine::Rigidbody& ObstacleFactory::Body(engine::SceneObject& object, float mass
   return body;
 }
 
-bool ObstacleFactory::Knows(const std::string& type) {
-  static const std::array<const char*, 17> kTypes{"crates", "wall",    "block",  "gate",    "kerb",  "drum",
-                                                  "bottles", "glass",  "swingingGlass", "figure", "sideBarrier",
-                                                  "steps",  "hammer",  "press",  "spinner", "strip", "farScenery"};
-  return std::find(kTypes.begin(), kTypes.end(), type) != kTypes.end() || type == "water";
+// Every kind a level file may name, each with its builder: one table, so a kind Knows
+// accepts is always one Build can make.
+const std::map<std::string, ObstacleFactory::Builder>& ObstacleFactory::Kinds() {
+  using S = const ObstacleSpec&;
+  using Made = engine::SceneObject&;
+  using F = ObstacleFactory;
+  static const std::map<std::string, Builder> kKinds{
+      {"crates", [](F& f, S s, float, float) -> Made { return f.Crates(s.count); }},
+      {"wall", [](F& f, S s, float, float) -> Made { return f.Wall(s.count); }},
+      {"block", [](F& f, S, float, float) -> Made { return f.Block(); }},
+      {"gate", [](F& f, S, float half, float speed) -> Made { return f.Gate(half, speed); }},
+      {"kerb", [](F& f, S, float half, float) -> Made { return f.Kerb(half); }},
+      {"drum", [](F& f, S s, float half, float speed) -> Made { return f.Drum(half, speed, s.spacing); }},
+      {"bottles", [](F& f, S s, float, float) -> Made { return f.Bottles(s.count); }},
+      {"glass", [](F& f, S, float half, float) -> Made { return f.GlassPane(half); }},
+      {"swingingGlass", [](F& f, S, float, float speed) -> Made { return f.SwingingGlass(speed); }},
+      {"figure", [](F& f, S, float, float) -> Made { return f.Figure(); }},
+      {"sideBarrier", [](F& f, S, float, float) -> Made { return f.SideBarrier(); }},
+      {"steps", [](F& f, S s, float half, float) -> Made { return f.Steps(half, s.count, s.spacing); }},
+      {"hammer", [](F& f, S, float, float speed) -> Made { return f.Hammer(speed); }},
+      {"press", [](F& f, S, float half, float speed) -> Made { return f.Press(half, speed); }},
+      {"crusher", [](F& f, S s, float half, float speed) -> Made { return f.Crusher(half, speed, s.spacing); }},
+      {"spinner", [](F& f, S, float, float speed) -> Made { return f.Spinner(speed); }},
+      {"strip", [](F& f, S, float, float speed) -> Made { return f.Strip(false, speed); }},
+      {"water", [](F& f, S, float, float speed) -> Made { return f.Strip(true, speed); }},
+      {"farScenery", [](F& f, S s, float, float) -> Made { return f.FarScenery(s.count, s.spacing); }},
+  };
+  return kKinds;
 }
 
+bool ObstacleFactory::Knows(const std::string& type) { return Kinds().contains(type); }
+
 engine::SceneObject* ObstacleFactory::Build(const ObstacleSpec& s, float roadHalfWidth) {
-  const float speed = std::max(0.1f, s.speed);
-  if (s.type == "crates") return &Crates(s.count);
-  if (s.type == "wall") return &Wall(s.count);
-  if (s.type == "block") return &Block();
-  if (s.type == "gate") return &Gate(roadHalfWidth, speed);
-  if (s.type == "kerb") return &Kerb(roadHalfWidth);
-  if (s.type == "drum") return &Drum(roadHalfWidth, speed, s.spacing);
-  if (s.type == "bottles") return &Bottles(s.count);
-  if (s.type == "glass") return &GlassPane(roadHalfWidth);
-  if (s.type == "swingingGlass") return &SwingingGlass(speed);
-  if (s.type == "figure") return &Figure();
-  if (s.type == "sideBarrier") return &SideBarrier();
-  if (s.type == "steps") return &Steps(roadHalfWidth, s.count, s.spacing);
-  if (s.type == "hammer") return &Hammer(speed);
-  if (s.type == "press") return &Press(roadHalfWidth, speed);
-  if (s.type == "spinner") return &Spinner(speed);
-  if (s.type == "strip" || s.type == "water") return &Strip(s.type == "water", speed);
-  if (s.type == "farScenery") return &FarScenery(s.count, s.spacing);
-  return nullptr;
+  const auto kind = Kinds().find(s.type);
+  if (kind == Kinds().end()) return nullptr;
+  return &kind->second(*this, s, roadHalfWidth, std::max(0.1f, s.speed));
 }
 
 engine::SceneObject& ObstacleFactory::Crates(int columns) {

@@ -2,7 +2,7 @@
 // The templates of everything a level's cars crash into: stacks and walls of boxes that
 // come loose, loose blocks, animated barrier arms, kerbs, rolling drums, bottles, glass
 // panes (still or swinging) with their flying shards, rag-doll figures, side barriers,
-// sinking steps, hammers, presses, spinners, scrolling strips and far scenery. Each
+// sinking steps, hammers, presses, crushers, spinners, scrolling strips and far scenery. Each
 // builds a subtree at the origin facing +z, sized for a road `roadHalfWidth` wide on
 // each side of its centre; the level builder places it.
 #include <map>
@@ -54,6 +54,10 @@ class ObstacleFactory {
   engine::SceneObject& EndSceneProps();
 
  private:
+  /// Builds one kind from its spec, the road's half width and the spec's pace (at least 0.1).
+  using Builder = engine::SceneObject& (*)(ObstacleFactory&, const ObstacleSpec&, float roadHalfWidth, float speed);
+  static const std::map<std::string, Builder>& Kinds();
+
   engine::SceneObject& Wall(int columns);
   engine::SceneObject& Block();
   engine::SceneObject& Gate(float halfWidth, float speed);
@@ -67,6 +71,7 @@ class ObstacleFactory {
   engine::SceneObject& Hammer(float speed);
   engine::SceneObject& Press(float halfWidth, float speed);
   engine::SceneObject& Spinner(float speed);
+  engine::SceneObject& Crusher(float halfWidth, float speed, float phase);
   engine::SceneObject& Strip(bool water, float speed);
   engine::SceneObject& FarScenery(int count, float spacing);
   engine::Prefab ShardsPrefab();

@@ -11,6 +11,7 @@
 #include "game/vehicles/AiCarPhysics.h"
 #include "game/vehicles/BombLauncher.h"
 #include "game/vehicles/ExplosionEffect.h"
+#include "game/vehicles/ShakeCameraOnStart.h"
 #include "game/vehicles/ScatterEffect.h"
 #include "game/vehicles/bombCollision.h"
 
@@ -119,6 +120,7 @@ engine::SceneObject& RivalFactory::BuildWreck(engine::Engine& engine, const CarS
   burst.Radius = kBurstRadius;
   burst.upwardModifier = kBurstLift;
   burst.FireParticles = &AddFire(engine, wreck);
+  wreck.AddComponent<ShakeCameraOnStart>();
   return wreck;
 }
 

@@ -5,9 +5,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/ui/Slider.h"
 #include "engine/vehicle/VehicleController.h"
-#include "game/mission/GameManager.h"
+#include "game/vehicles/MissionContext.h"
 #include "game/vehicles/AiCarController.h"
 #include "game/vehicles/RouteProgress.h"
 
@@ -45,9 +44,10 @@ void AiCarPhysics::Start() {
 void AiCarPhysics::FollowActiveCar() {
   // The rubber-banding measures against the car being driven; a car chosen in the garage
   // after the rival was created takes the place of the one driven before.
-  GameManager* manager = Manager ? Manager : GameManager::instance;
-  if (!manager || !manager->ActiveCar) return;
-  if (auto* assist = manager->ActiveCar->GetComponent<AiCarController>()) PlayerCar = assist;
+  MissionContext* mission = Manager ? Manager : MissionContext::Current();
+  engine::SceneObject* driven = mission ? mission->DrivenCar() : nullptr;
+  if (!driven) return;
+  if (auto* assist = driven->GetComponent<AiCarController>()) PlayerCar = assist;
 }
 
 void AiCarPhysics::GiveControlback() { HelperIsStarted = false; }
@@ -91,7 +91,7 @@ void AiCarPhysics::RouteDefination() {
                        {lookAheadForTargetOffset, lookAheadForTargetFactor, lookAheadForSpeedOffset,
                         lookAheadForSpeedFactor},
                        TargetTransform, progressDistance, progressPoint);
-  if (Manager && Manager->rivalProgression) Manager->rivalProgression->SetValue(progressDistance);
+  if (Manager) Manager->ReportRivalProgress(progressDistance);
 }
 
 void AiCarPhysics::CalculateDistance() {

@@ -17,7 +17,7 @@ class VehicleController;
 namespace game {
 
 class AiCarController;
-class GameManager;
+class MissionContext;
 
 class AiCarPhysics : public engine::Behaviour {
  public:
@@ -54,7 +54,7 @@ class AiCarPhysics : public engine::Behaviour {
   bool isFinish = false;
   /// Stops the rubber-banding (set by the finish line).
   bool isCheckPhysicsBehaviour = false;
-  GameManager* Manager = nullptr;
+  MissionContext* Manager = nullptr;
   float maxDistanceToStopCar = 150.f;
   bool isRoutePoint = false;
   float lookAheadForTargetOffset = 10.f;

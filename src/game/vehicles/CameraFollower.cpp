@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "game/mission/GameManager.h"
+#include "game/vehicles/MissionContext.h"
 
 namespace game {
 
@@ -30,8 +30,8 @@ Vec3 SmoothDampStep(const Vec3& current, const Vec3& target, Vec3& velocity, flo
 }
 
 void CameraFollower::StartFollowCar() {
-  if (!Manager || !Manager->ActiveCar) return;
-  carTarget = Manager->ActiveCar;
+  if (!Manager || !Manager->DrivenCar()) return;
+  carTarget = Manager->DrivenCar();
   transform.SetPosition(carTarget->transform.Position());
 }
 

@@ -11,7 +11,7 @@ class SceneObject;
 
 namespace game {
 
-class GameManager;
+class MissionContext;
 
 /// One step of critically damped spring smoothing of `current` towards `target`
 /// (no speed limit); `velocity` is the state kept between calls.
@@ -20,7 +20,7 @@ engine::Vec3 SmoothDampStep(const engine::Vec3& current, const engine::Vec3& tar
 
 class CameraFollower : public engine::Behaviour {
  public:
-  GameManager* Manager = nullptr;
+  MissionContext* Manager = nullptr;
   engine::SceneObject* carTarget = nullptr;
   engine::SceneObject* MainCam = nullptr;
   engine::SceneObject* lerpPos = nullptr;

@@ -5,7 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/TweenManager.h"
-#include "game/mission/ICarActions.h"
+#include "game/vehicles/ICarActions.h"
 
 namespace game {
 

@@ -5,12 +5,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Slider.h"
 #include "engine/vehicle/VehicleController.h"
-#include "game/mission/GameManager.h"
-#include "game/mission/LevelsData.h"
+#include "game/vehicles/MissionContext.h"
 #include "game/vehicles/AiCarPhysics.h"
 #include "game/vehicles/CarPhysics.h"
 #include "game/vehicles/DeAttachPart.h"
-#include "game/vehicles/VehicleStandardInput.h"
 
 namespace game {
 
@@ -37,7 +35,7 @@ void VehicleDamage::OnDisable() {
   impactListener_ = 0;
 }
 
-void VehicleDamage::Start() { Manager = GameManager::instance; }
+void VehicleDamage::Start() { Manager = MissionContext::Current(); }
 
 void VehicleDamage::ProcessImpact(float D) {
   if (ForwardWorldSpeed() > kDamagingSpeed) DamageEffect(D * kDamagePerDeformation);
@@ -54,20 +52,21 @@ void VehicleDamage::ProcessImpact(float D) {
 }
 
 void VehicleDamage::DamageEffect(float DamageEffect) {
-  if (Manager && Manager->isFinishGame) return;
+  if (Manager && Manager->IsMissionOver()) return;
   maxDamage -= DamageEffect;
   // The earnings meter is the player's reward basis, so only the player's own car sets it;
   // a rival's knocks show on the rival's health bar alone.
-  if (Manager && Manager->earningCalculate && !IsRival()) Manager->earningCalculate->SetValue(maxDamage);
+  if (Manager && !IsRival()) Manager->ReportAllowance(maxDamage);
   if (healthBar) healthBar->SetValue(maxDamage);
   if (IsWrecked()) Wreck();
 }
 
 void VehicleDamage::Wreck() {
   if (!Manager) return;
-  Manager->isFinishGame = true;
-  if (IsRival()) {
-    engine::SceneObject* rival = Manager->activeRivalCar;
+  const bool rivalCar = IsRival();
+  Manager->ReportWreck(rivalCar);
+  if (rivalCar) {
+    engine::SceneObject* rival = Manager->RacingRival();
     if (!rival) return;
     if (auto* driver = rival->GetComponent<AiCarPhysics>()) {
       driver->isStart = false;
@@ -76,18 +75,15 @@ void VehicleDamage::Wreck() {
     if (auto* body = rival->GetComponent<engine::Rigidbody>()) body->SetDrag(2.f);
     return;
   }
-  Show(Manager->allBtnPanel, false);
-  if (Manager->VehicleInput) Manager->VehicleInput->OnRaceUp();
-  Show(Manager->gameFailScreen, true);
   Invoke("GameFail", kGameFailDelay);
 }
 
 void VehicleDamage::GameFail() {
-  if (Manager) Show(Manager->GameFailScreen, true);
+  if (Manager) Manager->ReportFailure();
 }
 
 void VehicleDamage::Update() {
-  if (!healthObj || !Manager || !Manager->CurrentLevel || !Manager->CurrentLevel->isBonusMission) return;
+  if (!healthObj || !Manager || !Manager->IsBonusMission()) return;
   healthObj->transform.SetPosition(transform.Position() + engine::Vec3(0.f, kHealthBarHeight, 0.f));
 }
 

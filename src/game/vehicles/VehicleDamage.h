@@ -19,7 +19,7 @@ class Slider;
 namespace game {
 
 class DeAttachPart;
-class GameManager;
+class MissionContext;
 
 class VehicleDamage : public engine::Behaviour {
  public:
@@ -33,8 +33,8 @@ class VehicleDamage : public engine::Behaviour {
   engine::MaterialPtr BrokenGlassMat;
   /// Glass-shards effect, shown on every impact once the windows have cracked.
   engine::SceneObject* shatterGlass = nullptr;
-  /// Taken at start from GameManager::instance.
-  GameManager* Manager = nullptr;
+  /// The mission this car is part of, taken at start.
+  MissionContext* Manager = nullptr;
   /// Remaining damage allowance; the car is wrecked below 0.1.
   float maxDamage = 100.f;
   engine::Slider* healthBar = nullptr;

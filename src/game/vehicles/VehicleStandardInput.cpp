@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/VehicleController.h"
-#include "game/mission/GameManager.h"
+#include "game/vehicles/MissionContext.h"
 #include "game/vehicles/VehicleControllerGame.h"
 
 namespace game {
@@ -46,10 +46,7 @@ void VehicleStandardInput::OnRaceDown() {
   }
   isStop = false;
   timeToStop = 0.f;
-  if (manager && !manager->isGameStart) {
-    manager->isGameStart = true;
-    manager->TapToPlay();
-  }
+  if (manager) manager->ReportPedalPressed();
   ApplyForce();
 }
 
@@ -60,6 +57,24 @@ void VehicleStandardInput::OnRaceUp() {
     SetBrakeLights(true);
   }
   isStop = true;
+}
+
+void VehicleStandardInput::DriveAcrossFinish() {
+  OnRaceUp();
+  isStop = false;
+  if (target) target->throttleInput = 1.f;
+}
+
+void VehicleStandardInput::CutThrottle() {
+  isStop = false;
+  if (target) target->throttleInput = 0.f;
+}
+
+void VehicleStandardInput::HoldAtFinish() {
+  isStop = false;
+  if (!target) return;
+  target->handbrakeInput = 1.f;
+  target->throttleInput = 0.f;
 }
 
 void VehicleStandardInput::ApplyForce() {

@@ -13,14 +13,14 @@ class Rigidbody;
 
 namespace game {
 
-class GameManager;
+class MissionContext;
 
 enum class ThrottleAndBrakeInput { SingleAxis, SeparateAxes };
 
 class VehicleStandardInput : public engine::Behaviour {
  public:
   engine::VehicleController* target = nullptr;
-  GameManager* manager = nullptr;
+  MissionContext* manager = nullptr;
   float MaxForceValue = 10.f;
   /// Metres rolled since the pedal was released (summed speed × step), despite the name.
   float timeToStop = 0.f;
@@ -36,6 +36,13 @@ class VehicleStandardInput : public engine::Behaviour {
   void OnRaceDown();
   /// Pedal released (also used by the finish line and side barriers to cut the throttle).
   void OnRaceUp();
+  /// The finish line takes the car over: the pedal is let go (brake lights on) while the
+  /// throttle stays open to carry the car across, with no stopping drag.
+  void DriveAcrossFinish();
+  /// The throttle closes without braking and no stopping drag follows.
+  void CutThrottle();
+  /// The car is held on the finish steps: throttle closed, handbrake on, no stopping drag.
+  void HoldAtFinish();
   /// The pedal's kick: MaxForceValue m/s more along world +z, whatever the heading.
   void ApplyForce();
   /// The stopping drag after the released car has rolled 0.25 m.

@@ -3,11 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/mission/GameManager.h"
-#include "game/mission/LevelsData.h"
-#include "game/vehicles/AiCarPhysics.h"
-#include "game/vehicles/BombLauncher.h"
-#include "game/vehicles/VehicleDamage.h"
+#include "game/vehicles/MissionContext.h"
 
 namespace game {
 
@@ -16,7 +12,7 @@ void bombCollision::Awake() {
 }
 
 void bombCollision::Start() {
-  if (GameManager::instance) GameManager::instance->PlaySoundClip(bombClip, clipVolume);
+  if (MissionContext* mission = MissionContext::Current()) mission->PlayImpact(bombClip, clipVolume);
   if (fuseSeconds > 0.f) Invoke("Fizzle", fuseSeconds);
 }
 
@@ -41,38 +37,10 @@ void bombCollision::Detonate(engine::SceneObject* hit) {
   CancelInvoke("Fizzle");
   if (engine::SceneObject* rival = LiveTarget()) {
     if (auto* body = rival->GetComponent<engine::Rigidbody>()) body->SetKinematic(false);
-    if (IsPartOf(hit, *rival) && GameManager::instance) DestroyRival(*GameManager::instance, *rival);
+    MissionContext* mission = MissionContext::Current();
+    if (IsPartOf(hit, *rival) && mission) mission->ReportRivalBombed(*rival);
   }
   engine().Destroy(gameObject);
-}
-
-void bombCollision::DestroyRival(GameManager& manager, engine::SceneObject& rival) {
-  const engine::Vec3 position = rival.transform.Position();
-  const engine::Quat rotation = rival.transform.Rotation();
-  if (manager.CurrentLevel && manager.CurrentLevel->rivalSpawnPoint) {
-    manager.CurrentLevel->rivalSpawnPoint->transform.SetPositionAndRotation(position, rotation);
-  }
-  if (auto* driver = rival.GetComponent<AiCarPhysics>()) {
-    manager.currentWayPointNo = driver->currentPointIndex;
-    manager.progressDistance = driver->progressDistance;
-  }
-  const int index = manager.randomCar;
-  if (index >= 0 && index < static_cast<int>(manager.deadRivals.size())) {
-    engine().Instantiate(manager.deadRivals[static_cast<std::size_t>(index)], position, rotation);
-  }
-  manager.isAgainInstantiate = true;
-  manager.CallForRespawnAiCar();
-  // The rival's health bar floats free of the car; it must go with it rather than hang
-  // over the wreck.
-  auto* damage = rival.GetComponent<VehicleDamage>();
-  if (damage && damage->healthObj && !damage->healthObj->transform.IsChildOf(rival.transform)) {
-    engine().Destroy(*damage->healthObj);
-  }
-  // Nothing may keep pointing at the destroyed rival until its successor arrives.
-  if (manager.activeRivalCar == &rival) manager.activeRivalCar = nullptr;
-  auto* launcher = manager.ActiveCar ? manager.ActiveCar->GetComponent<BombLauncher>() : nullptr;
-  if (launcher && launcher->target == &rival) launcher->target = nullptr;
-  engine().Destroy(rival);
 }
 
 }  // namespace game

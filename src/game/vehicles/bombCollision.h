@@ -13,8 +13,6 @@ class SceneObject;
 
 namespace game {
 
-class GameManager;
-
 class bombCollision : public engine::Behaviour {
  public:
   /// The rival the bomb was thrown at; a handle, since another bomb may destroy it first.
@@ -35,7 +33,6 @@ class bombCollision : public engine::Behaviour {
  private:
   engine::SceneObject* LiveTarget() const;
   static bool IsPartOf(const engine::SceneObject* hit, const engine::SceneObject& rival);
-  void DestroyRival(GameManager& manager, engine::SceneObject& rival);
 
   bool spent_ = false;
 };

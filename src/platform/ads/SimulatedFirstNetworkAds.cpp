@@ -25,10 +25,6 @@ SimulatedBannerView::SimulatedBannerView(AdSimulation& simulation, std::string u
                                          FirstNetworkAdPosition position)
     : sim_(simulation), unit_(std::move(unit)), size_(size), position_(position) {}
 
-SimulatedBannerView::~SimulatedBannerView() {
-  if (slot_) sim_.Screen().RemoveBanner(slot_);
-}
-
 void SimulatedBannerView::LoadAd(const FirstNetworkAdRequest& request) {
   if (destroyed_) return;
   lastRequest_ = request;

@@ -12,8 +12,8 @@ namespace platform {
 
 class SimulatedBannerView : public FirstNetworkBannerView, public std::enable_shared_from_this<SimulatedBannerView> {
  public:
+  /// A view that is dropped without Destroy stays on the screen, as the real SDK's does.
   SimulatedBannerView(AdSimulation& simulation, std::string unit, AdViewSize size, FirstNetworkAdPosition position);
-  ~SimulatedBannerView() override;
 
   void LoadAd(const FirstNetworkAdRequest& request) override;
   void Destroy() override;

@@ -147,9 +147,14 @@ void SimulatedMediation::AnswerView(AdFormat format, const std::string& adUnitId
 
 void SimulatedMediation::PayView(View& view, AdFormat format, const std::string& adUnitId) {
   view.paidSinceLoad = true;
+  PostRevenuePaid(format, adUnitId);
+}
+
+void SimulatedMediation::PostRevenuePaid(AdFormat format, const std::string& adUnitId) {
   auto& events = events_[format];
-  sim_.Post([&events, adUnitId, info = InfoFor(format, adUnitId)] {
+  sim_.Post([this, &events, adUnitId, info = InfoFor(format, adUnitId)] {
     if (events.OnAdRevenuePaidEvent) events.OnAdRevenuePaidEvent(adUnitId, info);
+    if (impressionListener_) impressionListener_(info);
   });
 }
 
@@ -254,11 +259,7 @@ void SimulatedMediation::ShowFullScreen(AdFormat format, const std::string& adUn
     if (events.OnAdDisplayedEvent) events.OnAdDisplayedEvent(adUnitId, info);
   });
   const int payments = sim_.Chance(behaviour.paidTwiceRate) ? 2 : 1;
-  for (int i = 0; i < payments; ++i) {
-    sim_.Post([&events, adUnitId, info] {
-      if (events.OnAdRevenuePaidEvent) events.OnAdRevenuePaidEvent(adUnitId, info);
-    });
-  }
+  for (int i = 0; i < payments; ++i) PostRevenuePaid(format, adUnitId);
 }
 
 }  // namespace platform

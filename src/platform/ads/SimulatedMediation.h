@@ -43,6 +43,11 @@ class SimulatedMediation : public MediationSdk {
   void ShowRewardedAd(const std::string& adUnitId) override { ShowFullScreen(AdFormat::Rewarded, adUnitId); }
   void ShowMediationDebugger() override;
 
+  /// Every paid impression also goes to `listener` (on the main thread, beside the adapter's
+  /// revenue event): how the game-analytics SDK's impression subscription hears this network.
+  void SetImpressionListener(std::function<void(const MediationAdInfo&)> listener) {
+    impressionListener_ = std::move(listener);
+  }
   const std::string& SdkKey() const { return sdkKey_; }
   bool HasUserConsent() const { return userConsent_; }
   /// The extra parameter `key` of the banner `adUnitId`, or empty.
@@ -78,11 +83,13 @@ class SimulatedMediation : public MediationSdk {
   bool Ready(AdFormat format, const std::string& adUnitId) const;
   void ShowFullScreen(AdFormat format, const std::string& adUnitId);
   MediationAdInfo InfoFor(AdFormat format, const std::string& adUnitId) const;
+  void PostRevenuePaid(AdFormat format, const std::string& adUnitId);
   View* FindView(AdFormat format, const std::string& adUnitId);
 
   AdSimulation& sim_;
   std::string sdkKey_;
   std::function<void()> onInitialized_;
+  std::function<void(const MediationAdInfo&)> impressionListener_;
   bool initialized_ = false;
   bool userConsent_ = false;
   std::map<AdFormat, MediationAdEvents> events_;

@@ -112,6 +112,29 @@ TEST_F(InputScene, BoundKeysHoldThePedalAlongsideFingers) {
   EXPECT_FALSE(pedal.IsPressed());
 }
 
+TEST_F(InputScene, WhileSomethingCapturesInputTheGameSeesNoneAndItGetsThePresses) {
+  input.BindKey(KeyCode::Space, pedal);
+  bool covered = true;
+  input.captured = [&covered] { return covered; };
+  std::vector<Vec2> presses;
+  input.capturedPress = [&presses](const Vec2& at) { presses.push_back(at); };
+  input.InjectMouseDown(onPedal);
+  input.InjectMouseUp(onPedal);
+  input.InjectTouchDown(0, onPedal);
+  input.InjectTouchUp(0, onPedal);
+  input.InjectKeyDown(KeyCode::Space);
+  input.InjectKeyUp(KeyCode::Space);
+  EXPECT_TRUE(pedalLog.empty());
+  EXPECT_FALSE(input.GetMouseButton(0));
+  EXPECT_EQ(presses.size(), 2u) << "the mouse press and the finger's";
+  input.InjectKeyDown(KeyCode::Escape);
+  EXPECT_TRUE(input.QuitRequested()) << "leaving the app still works";
+
+  covered = false;
+  input.InjectTap(onPedal);
+  EXPECT_EQ(pedalLog, (Strings{"down", "up"}));
+}
+
 TEST_F(InputScene, CoveredPedalIgnoresItsKeyAsItIgnoresFingers) {
   // The settings panel lies over the whole screen: Space must not start the race behind it.
   Image& settings = CreateImage(engine, "settingPanel", hud.transform, UiLayout::Stretch(), {0.f, 0.f, 0.f, 0.8f});

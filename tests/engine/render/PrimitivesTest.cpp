@@ -8,7 +8,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/MeshBuilder.h"
-#include "engine/vehicle/WaypointRoute.h"
 
 namespace engine {
 namespace {
@@ -130,27 +129,3 @@ TEST(Primitives, RoadStripOfTooFewPointsIsEmpty) {
 }  // namespace
 }  // namespace engine
 
-namespace engine {
-namespace {
-
-TEST(Primitives, RoadStripAlongARouteSpansItFromEndToEnd) {
-  Engine engine;
-  auto& level = engine.CreateObject("route");
-  for (const Vec3 p : {Vec3(0, 0, 0), Vec3(0, 0, 30), Vec3(10, 0, 60), Vec3(10, 0, 90)}) {
-    engine.CreateObject("wp", &level.transform).transform.SetPosition(p);
-  }
-  auto& route = level.AddComponent<WaypointRoute>();
-  route.SetWaypointsFromChildren();
-  const MeshPtr road = Primitives::RoadStripAlong(route, 8.f, 2.f);
-  ASSERT_GE(road->positions.size(), 2u * static_cast<std::size_t>(route.Length() / 2.f));
-  const Vec3 start = (road->positions[0] + road->positions[1]) * 0.5f;
-  const Vec3 end = (road->positions[road->positions.size() - 2] + road->positions.back()) * 0.5f;
-  EXPECT_NEAR(glm::distance(start, Vec3(0, 0, 0)), 0.f, 1e-3f);
-  EXPECT_NEAR(glm::distance(end, Vec3(10, 0, 90)), 0.f, 1e-3f);
-
-  auto& empty = engine.CreateObject("empty").AddComponent<WaypointRoute>();
-  EXPECT_TRUE(Primitives::RoadStripAlong(empty, 8.f)->indices.empty()) << "no waypoints, no road";
-}
-
-}  // namespace
-}  // namespace engine

@@ -81,5 +81,18 @@ TEST_F(WaypointRouteTest, MovingAWaypointReMeasuresTheRoute) {
   EXPECT_NEAR(r.GetRoutePosition(20.f).z, 20.f, 0.05f);
 }
 
+TEST_F(WaypointRouteTest, SampledPositionsSpanTheRouteFromEndToEnd) {
+  WaypointRoute& r = Route({{0.f, 0.f, 0.f}, {0.f, 0.f, 30.f}, {10.f, 0.f, 60.f}, {10.f, 0.f, 90.f}});
+  const std::vector<Vec3> points = r.SampledPositions(2.f);
+  ASSERT_GE(points.size(), static_cast<std::size_t>(r.Length() / 2.f));
+  EXPECT_NEAR(glm::distance(points.front(), Vec3(0.f, 0.f, 0.f)), 0.f, 1e-3f);
+  EXPECT_NEAR(glm::distance(points.back(), Vec3(10.f, 0.f, 90.f)), 0.f, 1e-3f);
+  for (std::size_t k = 1; k < points.size(); ++k) {
+    EXPECT_LE(glm::distance(points[k - 1], points[k]), 2.f + 1e-3f) << "no gap wider than a step at " << k;
+  }
+  EXPECT_EQ(Route({{0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}}).SampledPositions(5.f).size(), 2u) << "shorter than a step";
+  EXPECT_TRUE(Route({}).SampledPositions().empty()) << "no waypoints, no road";
+}
+
 }  // namespace
 }  // namespace engine

@@ -95,6 +95,22 @@ TEST(MaxRewarded, PaysOnceWhenWatchedAndNeverWhenSkipped) {
   EXPECT_EQ(rig.Count("MAX Rewarded ad received reward"), 1);
 }
 
+TEST(MaxInterstitial, NotReadyShowsTheFirstNetworksInterstitialOrItsNotice) {
+  for (const bool admobFills : {true, false}) {
+    auto settings = QuickSettings();
+    settings.mediation.formats[AdFormat::Interstitial].fillRate = 0.0;
+    if (!admobFills) settings.firstNetwork.formats[AdFormat::Interstitial].fillRate = 0.0;
+    AdNetworkRig rig(std::move(settings));
+    rig.StartUp();
+    rig.remote->Direct_Interstitial_Call = true;
+    rig.max->ShowInterstitial();
+    EXPECT_EQ(rig.FullScreen(), admobFills ? "interstitial Admob i1" : "none");
+    EXPECT_EQ(rig.toast->Message(), admobFills ? "" : "No Ad Availble!");
+    EXPECT_TRUE(rig.admob->ShowingAd);
+    EXPECT_TRUE(rig.Logged("MAX Interstitial Ad not ready"));
+  }
+}
+
 TEST(MaxBanner, AdaptiveOnlyAtTheTopAndBottomCentre) {
   struct Case {
     platform::ScreenAnchor position;

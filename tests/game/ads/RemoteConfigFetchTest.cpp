@@ -1,7 +1,6 @@
 // The whole path from a configuration server to the placements: a real HTTP fetch from a
 // server on 127.0.0.1, the disk cache, the main-thread completion and RemoteValues' apply.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +24,7 @@
 #include "platform/remoteconfig/ConfigValuesFile.h"
 #include "platform/remoteconfig/HttpRemoteConfigClient.h"
 #include "platform/store/MemoryStore.h"
+#include "support/TempFolder.h"
 
 namespace game {
 namespace {
@@ -34,9 +34,6 @@ std::string Answer(const std::string& document) { return nlohmann::json{{"Remote
 class RemoteConfigFetchTest : public testing::Test {
  protected:
   RemoteConfigFetchTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pedalrush-fetch-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-    dir = pattern;
     // The fetch's failure line is written on the HTTP worker thread.
     logId = engine::log::AddListener([this](engine::log::Level level, std::string_view line) {
       std::lock_guard lock(logMutex);
@@ -47,8 +44,6 @@ class RemoteConfigFetchTest : public testing::Test {
   ~RemoteConfigFetchTest() override {
     engine::log::RemoveListener(logId);
     engine::log::SetQuiet(false);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
 
   /// One run of the game: an engine that owns its services, as the app's does.
@@ -99,7 +94,8 @@ class RemoteConfigFetchTest : public testing::Test {
     return warnings;
   }
 
-  std::filesystem::path dir;
+  test_support::TempFolder folder_{"fetch"};
+  const std::filesystem::path dir = folder_.Path();
   platform::test::ClosedLoopbackPort closedPort;
   std::mutex logMutex;
   std::vector<std::string> warnings;

@@ -19,7 +19,7 @@ using platform::AdFormat;
 
 constexpr int kSessions = 10000;
 constexpr int kActionsPerSession = 14;
-constexpr double kFrame = 0.1;
+constexpr double kFrame = 0.25;  // long frames: the property is about order, not smoothness
 
 platform::AdSettings RandomSettings(std::mt19937& random) {
   std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -46,6 +46,7 @@ platform::AdSettings RandomSettings(std::mt19937& random) {
 struct Session {
   explicit Session(std::uint32_t seed)
       : random(seed), rig(RandomSettings(random), seed) {
+    rig.remote->ShowDebugLogs = false;
     NewScreen();
   }
 
@@ -132,7 +133,7 @@ TEST(RewardProperty, NoRewardPaidTwiceNoneLostWhileItsScreenLivesNoneToAGoneScre
   const char* only = std::getenv("REWARD_SEED");
   for (int seed = only ? std::atoi(only) : 1; seed <= (only ? std::atoi(only) : kSessions); ++seed) {
     Session session(static_cast<std::uint32_t>(seed));
-    session.rig.Play(2.5, kFrame);
+    session.rig.Play(2.5, kFrame);  // both SDKs ready, the first loads answered
     for (int action = 0; action < kActionsPerSession; ++action) session.Act();
     session.Finish();
     for (const auto& [id, times] : session.paid) {

@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "AnalyticsRig.h"
-#include "platform/analytics/TempDir.h"
+#include "support/TempFolder.h"
 #include "platform/analytics/AnalyticsServices.h"
 #include "platform/analytics/OutboxDatabase.h"
 
@@ -245,7 +245,7 @@ TEST(CatalogueBeforeReady, TheMainSdkMissesWhatCameBeforeItsAnswerTheOthersDoNot
 }
 
 TEST(CatalogueOutbox, AMissionStartIsRecordedOnAllThreeBackEndsInTheOutbox) {
-  analytics_test::TempDir dir;
+  test_support::TempFolder dir;
   {
     engine::Engine engine;
     platform::ProvideAnalyticsServices(engine.services, engine.serviceClock, {.dataDir = dir.Path()});

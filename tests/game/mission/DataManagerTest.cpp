@@ -1,7 +1,6 @@
 #include "game/mission/DataManager.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "game/mission/FinishCompletion.h"
 #include "platform/store/SqliteStore.h"
+#include "support/TempFolder.h"
 
 namespace game {
 namespace {
@@ -25,16 +25,6 @@ namespace fs = std::filesystem;
 // A progress file in a scratch folder, and a way to start a "run" of the game on it.
 class DataManagerTest : public ::testing::Test {
  protected:
-  DataManagerTest() {
-    std::string pattern = (fs::temp_directory_path() / "pedalrush-data-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
-    dir_ = pattern;
-  }
-  ~DataManagerTest() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
   // One app run: a fresh engine on the same file, the store started.
   struct Run {
     std::unique_ptr<engine::Engine> engine;
@@ -52,7 +42,8 @@ class DataManagerTest : public ::testing::Test {
   }
   static void Started(Run& run) { run.engine->Tick(0.02); }
 
-  fs::path dir_;
+  test_support::TempFolder folder_{"data"};
+  const std::filesystem::path dir_ = folder_.Path();
 };
 
 TEST_F(DataManagerTest, FreshInstallStartsWithFirstCarSoundAndVibration) {

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/mission/LevelsData.h"
+#include "game/obstacles/CrusherTestSupport.h"
 #include "game/obstacles/EndPointObstacle.h"
 #include "game/obstacles/GlassBrokeAction.h"
 #include "game/obstacles/ObstacleCollision.h"
@@ -23,6 +24,8 @@ TEST_P(LevelObstacles, AHeldPedalGetsThroughTheObstaclesOntoAFinishStep) {
   LevelsData& level = *m.CurrentLevel;
   ASSERT_NE(level.endScene, nullptr) << "every level has its end field";
   if (level.isBonusMission) m.HideBossFight();
+  // The crushers are waited for, not driven through; their own tests have them.
+  test::DisarmCrushers(game.engine);
   game.Run(0.5);
   const auto* rules = m.ActiveCar->GetComponent<VehicleControllerGame>();
   engine::SceneObject* pedal = game.engine.Find("controlBtns/pedal");

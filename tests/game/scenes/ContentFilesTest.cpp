@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -7,6 +6,7 @@
 
 #include "game/scenes/ContentLocator.h"
 #include "game/scenes/LevelContent.h"
+#include "support/TempFolder.h"
 
 namespace game {
 namespace {
@@ -18,16 +18,9 @@ fs::path ShippedContent() { return ContentLocator::Find(); }
 class ScratchContent : public ::testing::Test {
  protected:
   ScratchContent() {
-    std::string pattern = (fs::temp_directory_path() / "pedalrush-content-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
-    root_ = pattern;
     fs::create_directories(root_ / "content" / "levels");
     fs::copy(ShippedContent() / "levels", root_ / "content" / "levels", fs::copy_options::overwrite_existing | fs::copy_options::recursive);
     std::ofstream(root_ / "content" / "cars.json") << "{}";
-  }
-  ~ScratchContent() override {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
   }
   void WriteLevel(int index, const std::string& text) {
     std::ofstream(root_ / "content" / "levels" / LevelContent::FileName(index)) << text;
@@ -40,7 +33,8 @@ class ScratchContent : public ::testing::Test {
     }
     return "";
   }
-  fs::path root_;
+  test_support::TempFolder folder_{"content"};
+  const std::filesystem::path root_ = folder_.Path();
 };
 
 TEST(ShippedLevels, TenLevelsAlongPlusZWithBonusRivals) {

@@ -8,6 +8,7 @@
 #include "engine/render/FrameCount.h"
 #include "engine/vehicle/WaypointRoute.h"
 #include "game/mission/LevelsData.h"
+#include "game/obstacles/CrusherTestSupport.h"
 #include "game/scenes/ContentLocator.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GamePlayHarness.h"
@@ -44,6 +45,8 @@ TEST_P(LevelDrive, HeldPedalTakesTheCarOnTheRoadOntoAFinishStep) {
   const auto* rules = m.ActiveCar->GetComponent<VehicleControllerGame>();
 
   if (spec.bonus) m.HideBossFight();
+  // The crushers are waited for, not driven through; their own tests have them.
+  test::DisarmCrushers(game.engine);
   game.Run(0.5);  // the car settles on its wheels at the spawn point
   m.PressPedal();
   float worst = 0.f;

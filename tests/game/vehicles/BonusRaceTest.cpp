@@ -10,7 +10,9 @@
 #include "engine/vehicle/VehicleController.h"
 #include "game/mission/BombVideoServices.h"
 #include "game/mission/LevelsData.h"
+#include "game/obstacles/CrusherTestSupport.h"
 #include "game/scenes/GamePlayHarness.h"
+#include "game/vehicles/CameraFollower.h"
 #include "game/scenes/RivalFactory.h"
 #include "game/vehicles/AiCarPhysics.h"
 #include "game/vehicles/BombLauncher.h"
@@ -35,7 +37,8 @@ auto BonusMission() {
 
 class RivalRace : public ::testing::Test {
  protected:
-  RivalRace() : game(BonusMission()), m(game.Manager()) {}
+  // The race, not the crushers on the way, is under test here.
+  RivalRace() : game(BonusMission()), m(game.Manager()) { test::DisarmCrushers(game.engine); }
 
   /// Past the banner, the pedal held: both cars racing for `seconds`.
   void RaceFor(double seconds) {
@@ -89,6 +92,8 @@ TEST_F(RivalRace, BombHitLeavesTheWreckAndBringsTheRivalBackThereFiveSecondsLate
   EXPECT_FALSE(BombFlying());
   engine::SceneObject* wreck = game.engine.Find(RivalFactory::WreckName(name));
   ASSERT_NE(wreck, nullptr);
+  game.engine.Tick(kFrame);
+  EXPECT_TRUE(m.CamFollow->startShake) << "the blast shakes the camera";
   EXPECT_NEAR(glm::distance(wreck->transform.Position(), frozenAt), 0.f, 0.01f);
   EXPECT_NEAR(glm::distance(m.CurrentLevel->rivalSpawnPoint->transform.Position(), frozenAt), 0.f, 0.01f);
   EXPECT_EQ(m.currentWayPointNo, lastIndex);

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "TempDir.h"
+#include "support/TempFolder.h"
 #include "platform/analytics/AnalyticsOutbox.h"
 #include "platform/analytics/OutboxDatabase.h"
 
@@ -25,7 +25,7 @@ class AnalyticsCommandTest : public ::testing::Test {
     err_.str("");
     return RunAnalyticsCommand(dir_.Path(), backend, lastN, out_, err_);
   }
-  analytics_test::TempDir dir_;
+  test_support::TempFolder dir_;
   std::ostringstream out_, err_;
 };
 

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "FakeHttpClient.h"
-#include "TempDir.h"
+#include "support/TempFolder.h"
 #include "platform/analytics/OutboxDatabase.h"
 
 namespace {
@@ -80,7 +80,7 @@ class AnalyticsOutboxTest : public ::testing::Test {
     auto db = platform::OutboxDatabase::OpenForReading(platform::OutboxDatabase::FileIn(dir_.Path()), error);
     return db ? db->List({}) : std::vector<AnalyticsRecord>{};
   }
-  analytics_test::TempDir dir_;
+  test_support::TempFolder dir_;
 };
 
 TEST_F(AnalyticsOutboxTest, AFlushedEventIsInTheFileWithItsWireShapeAndTime) {

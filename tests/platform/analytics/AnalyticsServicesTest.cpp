@@ -5,13 +5,13 @@
 #include <fstream>
 #include <optional>
 
-#include "TempDir.h"
+#include "support/TempFolder.h"
 #include "platform/analytics/OutboxDatabase.h"
 
 namespace {
 
 TEST(AnalyticsServices, ASessionGetsAllThreeSdksWritingIntoTheOutboxBesideTheStore) {
-  analytics_test::TempDir dir;
+  test_support::TempFolder dir;
   {
     engine::ServiceClock clock;
     engine::Services services;
@@ -37,7 +37,7 @@ TEST(AnalyticsServices, ASessionGetsAllThreeSdksWritingIntoTheOutboxBesideTheSto
 }
 
 TEST(AnalyticsServices, TheSettingsFileCanMakeTheDependencyCheckFail) {
-  analytics_test::TempDir dir;
+  test_support::TempFolder dir;
   const auto settings = dir.Path() / "settings.json";
   std::ofstream(settings) << R"({"analytics": {"dependenciesAvailable": false, "dependencyCheckLatencyMs": 1}})";
   engine::ServiceClock clock;

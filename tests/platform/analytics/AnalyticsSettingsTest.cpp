@@ -5,7 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "TempDir.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST(AnalyticsSettings, MissingOrMistypedKeysKeepTheDefaults) {
 }
 
 TEST(AnalyticsSettings, AFileIsReadFromItsAnalyticsObjectAndABrokenOneGivesTheDefaults) {
-  analytics_test::TempDir dir;
+  test_support::TempFolder dir;
   const auto write = [&](const char* name, const char* text) {
     std::ofstream(dir.Path() / name) << text;
     return dir.Path() / name;

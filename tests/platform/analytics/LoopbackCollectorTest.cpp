@@ -4,7 +4,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
-#include "TempDir.h"
+#include "support/TempFolder.h"
 #include "platform/analytics/AnalyticsOutbox.h"
 #include "platform/analytics/OutboxDatabase.h"
 #include "platform/net/HttpClient.h"
@@ -44,7 +44,7 @@ class FlakyCollector {
 };
 
 TEST(LoopbackCollector, ACollectorThatFailsOnceThenAcceptsReceivesEveryEventInOrderOnce) {
-  analytics_test::TempDir dir;
+  test_support::TempFolder dir;
   FlakyCollector collector;
   auto http = platform::MakeCurlHttpClient();
   std::vector<std::string> sent;

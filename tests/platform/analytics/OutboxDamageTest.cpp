@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
+#include "support/TempFolder.h"
 #include "engine/core/Log.h"
 #include "platform/analytics/AnalyticsOutbox.h"
 #include "platform/analytics/OutboxDatabase.h"
@@ -156,13 +156,13 @@ std::vector<Damage> Damages(const fs::path& sample) {
 }
 
 TEST(OutboxDamage, ADamagedFileIsMovedAsideOnceAndTheNewRunsEventsAreKeptInASoundFile) {
-  analytics_test::TempDir sampleDir;
+  test_support::TempFolder sampleDir;
   WriteRealOutbox(sampleDir.Path());
   const auto sample = OutboxDatabase::FileIn(sampleDir.Path());
   ASSERT_GE(fs::file_size(sample), 4u * kPageSize);
   for (const auto& damage : Damages(sample)) {
     SCOPED_TRACE(damage.name);
-    analytics_test::TempDir dir;
+    test_support::TempFolder dir;
     const auto file = OutboxDatabase::FileIn(dir.Path());
     fs::copy_file(sample, file);
     damage.apply(file);
@@ -179,7 +179,7 @@ TEST(OutboxDamage, ADamagedFileIsMovedAsideOnceAndTheNewRunsEventsAreKeptInASoun
 }
 
 TEST(OutboxDamage, DamageFoundWhileWritingMovesTheFileAsideAndKeepsWhatIsQueued) {
-  analytics_test::TempDir dir;
+  test_support::TempFolder dir;
   const auto file = OutboxDatabase::FileIn(dir.Path());
   AnalyticsOutbox outbox({.dataDir = dir.Path()});
   outbox.Record(Event("before"));
@@ -233,7 +233,7 @@ TEST(OutboxDamage, AnUnusableFileIsLeftAloneAndTheEventsStayInMemory) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     if (std::string_view(c.name) == "a read-only folder" && geteuid() == 0) continue;  // root ignores modes
-    analytics_test::TempDir dir;
+    test_support::TempFolder dir;
     c.prepare(dir.Path());
     const auto file = OutboxDatabase::FileIn(dir.Path());
     const std::string before = fs::is_regular_file(file) ? ReadBytes(file) : "";

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <vector>
 
-#include "TempDir.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ std::vector<std::string> Names(const std::vector<AnalyticsRecord>& records) {
 class OutboxDatabaseTest : public ::testing::Test {
  protected:
   std::filesystem::path File() const { return OutboxDatabase::FileIn(dir_.Path()); }
-  analytics_test::TempDir dir_;
+  test_support::TempFolder dir_;
 };
 
 TEST_F(OutboxDatabaseTest, ListsByBackEndAndLastNOldestFirst) {

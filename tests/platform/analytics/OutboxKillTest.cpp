@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
+#include "support/TempFolder.h"
 #include "platform/analytics/AnalyticsOutbox.h"
 #include "platform/analytics/OutboxDatabase.h"
 
@@ -55,7 +55,7 @@ std::string ReadLine(int fd, int timeoutMs) {
 }
 
 TEST(OutboxKill, AcknowledgedEventsSurviveAKillDuringLaterWrites) {
-  analytics_test::TempDir dir;
+  test_support::TempFolder dir;
   int pipeFds[2];
   ASSERT_EQ(pipe(pipeFds), 0);
   const pid_t child = SpawnChild({std::string(kDirVariable) + "=" + dir.Path().string(),

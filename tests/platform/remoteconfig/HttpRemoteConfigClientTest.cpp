@@ -1,7 +1,6 @@
 #include "platform/remoteconfig/HttpRemoteConfigClient.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "platform/net/CurlHttpClient.h"
 #include "platform/net/TestHttpServer.h"
 #include "platform/remoteconfig/ConfigValuesFile.h"
+#include "support/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -35,9 +35,6 @@ struct Delivery {
 class HttpRemoteConfigClientTest : public testing::Test {
  protected:
   HttpRemoteConfigClientTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pedalrush-rc-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-    dir_ = pattern;
     logId_ = engine::log::AddListener([this](engine::log::Level level, std::string_view line) {
       std::lock_guard lock(logMutex_);
       if (level == engine::log::Level::Warning) warnings_.emplace_back(line);
@@ -49,8 +46,6 @@ class HttpRemoteConfigClientTest : public testing::Test {
     http_.reset();  // joins the workers before the engine's queue goes away
     engine::log::RemoveListener(logId_);
     engine::log::SetQuiet(false);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
 
   void Serve(std::function<void(const httplib::Request&, httplib::Response&)> handler) {
@@ -101,7 +96,8 @@ class HttpRemoteConfigClientTest : public testing::Test {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
-  std::filesystem::path dir_;
+  test_support::TempFolder folder_{"rc"};
+  const std::filesystem::path dir_ = folder_.Path();
   engine::Engine engine_;
   TestHttpServer server_;
   test::ClosedLoopbackPort closedPort_;

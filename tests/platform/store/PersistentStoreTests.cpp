@@ -19,7 +19,7 @@ struct MemoryBackend {
 };
 
 struct SqliteBackend {
-  test::ScratchDir dir;
+  test_support::TempFolder dir;
   std::unique_ptr<PersistentStore> Make() { return SqliteStore::Open(dir.Path()); }
 };
 

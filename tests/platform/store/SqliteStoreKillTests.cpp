@@ -79,7 +79,7 @@ int AcknowledgedWrites(pid_t child, int ackFd, int killAfter, std::chrono::micro
 }
 
 TEST(SqliteStoreKill, EveryAcknowledgedWriteSurvivesSigkill) {
-  test::ScratchDir scratch;
+  test_support::TempFolder scratch;
   std::mt19937 rng(20240611);
   std::vector<int> latest(kKeys, -1);  // value each key must hold at least from the last round
   for (int round = 1; round <= kRounds; ++round) {

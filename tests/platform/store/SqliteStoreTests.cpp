@@ -80,7 +80,7 @@ std::string RandomBytes(size_t size, unsigned seed) {
 
 class SqliteStoreTest : public ::testing::Test {
  protected:
-  test::ScratchDir scratch;
+  test_support::TempFolder scratch;
   const fs::path& Dir() const { return scratch.Path(); }
 };
 
@@ -208,14 +208,14 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedFileTest, ::testing::ValuesIn(kDamages)
 // Random bytes over any one page of a real file, each page in turn: the damage is found
 // at open, whatever the page held, and the store starts over in a sound file.
 TEST_F(SqliteStoreTest, RandomBytesOverAnyPageAreFoundAndTheFileMovedAside) {
-  test::ScratchDir sample;
+  test_support::TempFolder sample;
   WriteRealDb(sample.Path(), 300);
   const std::string pristine = ReadBytes(DbFile(sample.Path()));
   constexpr size_t kPage = 4096;
   ASSERT_GE(pristine.size(), 4 * kPage);
   for (size_t page = 0; page < pristine.size() / kPage; ++page) {
     SCOPED_TRACE("page " + std::to_string(page + 1));
-    test::ScratchDir dir;
+    test_support::TempFolder dir;
     std::string bytes = pristine;
     bytes.replace(page * kPage, kPage, RandomBytes(kPage, 40 + static_cast<unsigned>(page)));
     WriteBytes(DbFile(dir.Path()), bytes);

@@ -10,28 +10,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "support/TempFolder.h"
 
 namespace platform::test {
-
-/// A fresh folder under the system temp dir, removed with everything in it at scope end.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pedalrush-store-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-    path_ = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 /// Collects the warnings logged while it is alive.
 class WarningLog {

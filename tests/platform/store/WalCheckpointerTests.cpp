@@ -30,7 +30,7 @@ std::uintmax_t LogBytes(const fs::path& dir) {
 }
 
 TEST(WalCheckpointer, TheLogIsCheckpointedOffTheWritingThreadAndStartsOver) {
-  test::ScratchDir scratch;
+  test_support::TempFolder scratch;
   constexpr int kBurst = 1500;  // each commit adds a page or more to the log
   {
     auto store = SqliteStore::Open(scratch.Path());
@@ -50,7 +50,7 @@ TEST(WalCheckpointer, TheLogIsCheckpointedOffTheWritingThreadAndStartsOver) {
 }
 
 TEST(WalCheckpointer, WritesTooDenseForTheThreadStillKeepTheLogBounded) {
-  test::ScratchDir scratch;
+  test_support::TempFolder scratch;
   auto store = SqliteStore::Open(scratch.Path());
   for (int i = 0; i < 30000; ++i) store->SetInt("coins", i);
   EXPECT_LT(LogBytes(scratch.Path()), 6u * 1000u * 4200u);

@@ -1,0 +1,54 @@
+#pragma once
+// How the bot reads the crushers ahead: it looks along the route, works out when the car
+// would pass under the next block at the speed it is going, and lets go of the pedal when
+// the block would be down then, as a player who has learnt the beat does. Its sense of
+// time is off by a seeded error drawn afresh for each block, so it sometimes misjudges,
+// and more often on the later levels, where blocks are more, faster and closer together.
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Engine;
+}
+namespace game {
+class CrusherDrop;
+class GameManager;
+class LevelsData;
+}  // namespace game
+
+namespace app {
+
+class BotHazardSense {
+ public:
+  /// How far ahead the bot watches, metres.
+  static constexpr float kLookAheadMetres = 45.f;
+  /// Spread of its misjudgement of when it would arrive under a block, in seconds: on the
+  /// first level, and what each later level adds (the beats get faster and busier).
+  static constexpr double kTimingErrorSeconds = 0.11;
+  static constexpr double kTimingErrorPerLevel = 0.02;
+
+  explicit BotHazardSense(std::uint32_t seed) : random_(seed) {}
+
+  /// Called when a mission is laid out: forgets the last level's blocks.
+  void BeginMission();
+  /// Whether the pedal should be down this frame.
+  bool WantsPedal(const engine::Engine& engine, const game::GameManager& mission);
+
+ private:
+  void FindCrushers(const engine::Engine& engine, const game::GameManager& mission);
+  const game::CrusherDrop* NextAhead(float carZ, float& entry, float& exit) const;
+
+  std::mt19937 random_;
+  engine::WeakRef<game::LevelsData> level_;  // the level whose blocks are in crushers_
+  std::vector<engine::WeakRef<game::CrusherDrop>> crushers_;
+  const game::CrusherDrop* judged_ = nullptr;     // the block the current error belongs to
+  const game::CrusherDrop* committed_ = nullptr;  // the block the bot has chosen to pass now
+  bool waiting_ = false;                          // holding back for the block ahead
+  double error_ = 0.0;
+  int levelNumber_ = 1;
+};
+
+}  // namespace app
