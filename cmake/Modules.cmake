@@ -34,12 +34,13 @@ function(pr_keep_platform_sources list_name)
   set(${list_name} ${kept} PARENT_SCOPE)
 endfunction()
 
-# pedalrush_module(NAME DIR [RECURSE] [ONLY SUBDIR...] DEPS ...)
+# pedalrush_module(NAME DIR [RECURSE] [ONLY SUBDIR...] [TESTS_FROM SUBDIR...] [NO_TESTS] DEPS ...)
 # Builds src/DIR into the static library NAME (an interface library while the folder has
 # no sources yet) and, when tests are on, tests/DIR into the gtest program NAME_tests.
-# ONLY limits a recursive module to the named subfolders of DIR.
+# ONLY limits a recursive module to the named subfolders of DIR; TESTS_FROM takes the
+# tests of other subfolders than ONLY names, NO_TESTS none (a higher module runs them).
 function(pedalrush_module name dir)
-  cmake_parse_arguments(ARG "RECURSE" "" "DEPS;ONLY" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE;NO_TESTS" "" "DEPS;ONLY;TESTS_FROM" ${ARGN})
   if(ARG_ONLY)
     set(sources "")
     set(tests "")
@@ -49,6 +50,13 @@ function(pedalrush_module name dir)
       list(APPEND sources ${sub_sources})
       list(APPEND tests ${sub_tests})
     endforeach()
+    if(ARG_TESTS_FROM)
+      set(tests "")
+      foreach(sub IN LISTS ARG_TESTS_FROM)
+        file(GLOB_RECURSE sub_tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/${sub}/*.cpp)
+        list(APPEND tests ${sub_tests})
+      endforeach()
+    endif()
   elseif(ARG_RECURSE)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
@@ -66,6 +74,9 @@ function(pedalrush_module name dir)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
+  if(ARG_NO_TESTS)
+    set(tests "")
+  endif()
   if(PEDALRUSH_TESTS AND tests)
     add_executable(${name}_tests ${tests})
     target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -73,4 +84,20 @@ function(pedalrush_module name dir)
     gtest_discover_tests(${name}_tests WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
                          PROPERTIES ENVIRONMENT "PEDALRUSH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endif()
+endfunction()
+
+# pedalrush_game_layer(TARGET FOLDER [ALLOWED FOLDER...])
+# Before TARGET builds, checks that src/game/FOLDER includes no game folder but itself and
+# the ALLOWED ones below it; an include running the wrong way stops the build, naming it.
+function(pedalrush_game_layer target folder)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/game/${folder}/*.h
+       ${PROJECT_SOURCE_DIR}/src/game/${folder}/*.cpp)
+  set(stamp ${CMAKE_BINARY_DIR}/layers/${folder}.checked)
+  add_custom_command(OUTPUT ${stamp}
+                     COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} "-DALLOWED=${ARGN}" -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+                             -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/CheckGameIncludes.cmake
+                     DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/CheckGameIncludes.cmake
+                     COMMENT "Checking the includes of game/${folder}" VERBATIM)
+  add_custom_target(${target}_${folder}_layer DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_${folder}_layer)
 endfunction()

@@ -27,8 +27,8 @@ class BotHazardSense {
   static constexpr float kLookAheadMetres = 45.f;
   /// Spread of its misjudgement of when it would arrive under a block, in seconds: on the
   /// first level, and what each later level adds (the beats get faster and busier).
-  static constexpr double kTimingErrorSeconds = 0.11;
-  static constexpr double kTimingErrorPerLevel = 0.02;
+  static constexpr double kTimingErrorSeconds = 0.1;
+  static constexpr double kTimingErrorPerLevel = 0.03;
 
   explicit BotHazardSense(std::uint32_t seed) : random_(seed) {}
 

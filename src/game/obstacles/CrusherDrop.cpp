@@ -6,7 +6,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "game/vehicles/MissionContext.h"
-#include "game/vehicles/CameraFollower.h"
 #include "game/vehicles/VehicleDamage.h"
 
 namespace game {

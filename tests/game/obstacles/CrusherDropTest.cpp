@@ -2,6 +2,8 @@
 // that reads the beat and holds back for it.
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "game/mission/LevelsData.h"
 #include "game/obstacles/CrusherDrop.h"
 #include "game/obstacles/CrusherTestSupport.h"
@@ -13,7 +15,9 @@ namespace game {
 namespace {
 
 TEST(CrusherDrop, HangsSlamsRestsAndRisesOnASteadyBeat) {
-  CrusherDrop drop;  // hang 1.3, fall 0.25, rest 0.75, rise 1.1: a 3.4 s beat
+  engine::Engine engine;
+  // hang 1.3, fall 0.25, rest 0.75, rise 1.1: a 3.4 s beat
+  CrusherDrop& drop = engine.CreateObject("crusherGantry").AddComponent<CrusherDrop>();
   struct Case {
     double t;
     float height;

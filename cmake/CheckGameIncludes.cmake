@@ -1,0 +1,20 @@
+cmake_minimum_required(VERSION 3.25)
+# cmake -DFOLDER=vehicles -DALLOWED="a;b" -DSOURCE_DIR=... -DSTAMP=... -P CheckGameIncludes.cmake
+# Fails when a file of src/game/FOLDER includes a game folder that is not FOLDER itself nor
+# one of ALLOWED: the game's folders stand in layers, and an include may only run down.
+file(GLOB_RECURSE files "${SOURCE_DIR}/src/game/${FOLDER}/*.h" "${SOURCE_DIR}/src/game/${FOLDER}/*.cpp")
+set(wrong "")
+foreach(file IN LISTS files)
+  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]+\"game/[A-Za-z_]+/")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE ".*\"game/([A-Za-z_]+)/.*" "\\1" included "${line}")
+    if(NOT included STREQUAL FOLDER AND NOT included IN_LIST ALLOWED)
+      file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
+      string(APPEND wrong "\n  ${shown}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(wrong)
+  message(FATAL_ERROR "game/${FOLDER} may include only game/{${ALLOWED}}; these run the wrong way:${wrong}")
+endif()
+file(WRITE "${STAMP}" "")
