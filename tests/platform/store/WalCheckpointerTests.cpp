@@ -53,7 +53,11 @@ TEST(WalCheckpointer, WritesTooDenseForTheThreadStillKeepTheLogBounded) {
   test_support::TempFolder scratch;
   auto store = SqliteStore::Open(scratch.Path());
   for (int i = 0; i < 30000; ++i) store->SetInt("coins", i);
-  EXPECT_LT(LogBytes(scratch.Path()), 6u * 1000u * 4200u);
+  // Unchecked, 30,000 commits leave a log of 30,000 pages or more. Commits start to
+  // checkpoint at 4,000 pages, but one that meets the thread's own checkpoint under way
+  // lets the log grow on for a while, more so on a busy machine: 10,000 pages is the
+  // bound that still tells a bounded log from an unbounded one.
+  EXPECT_LT(LogBytes(scratch.Path()), 10u * 1000u * 4200u);
 }
 
 }  // namespace
