@@ -1,5 +1,9 @@
 # Every outside library comes from Debian's archive (scripts/setup); each gets one
 # pr:: alias so the module list reads the same whatever the package calls itself.
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 

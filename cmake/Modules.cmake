@@ -1,6 +1,7 @@
 # Warnings every target of ours is built with.
 add_library(pr_warnings INTERFACE)
-target_compile_options(pr_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter)
+target_compile_options(pr_warnings INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter
+                       $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
 # GCC 12 reports -Wrestrict inside libstdc++ for `"literal" + std::string` in optimised
 # builds (GCC bug 105651); the warning says nothing about our code there.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
@@ -11,6 +12,27 @@ if(PEDALRUSH_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# One source tree, two platforms: Browser*.cpp are the browser's backends, built only by
+# emscripten; the files they replace (listed here) are built only natively.
+set(pr_native_only_sources platform/net/CurlHttpClient.cpp platform/net/UrlPolicy.cpp
+                           platform/store/PersistentFiles.cpp)
+function(pr_keep_platform_sources list_name)
+  set(kept "")
+  foreach(file IN LISTS ${list_name})
+    get_filename_component(base ${file} NAME)
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR}/src ${file})
+    if(EMSCRIPTEN)
+      if(relative IN_LIST pr_native_only_sources)
+        continue()
+      endif()
+    elseif(base MATCHES "^Browser")
+      continue()
+    endif()
+    list(APPEND kept ${file})
+  endforeach()
+  set(${list_name} ${kept} PARENT_SCOPE)
+endfunction()
 
 # pedalrush_module(NAME DIR [RECURSE] [ONLY SUBDIR...] [TESTS_FROM SUBDIR...] [NO_TESTS] DEPS ...)
 # Builds src/DIR into the static library NAME (an interface library while the folder has
@@ -42,6 +64,7 @@ function(pedalrush_module name dir)
     file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
     file(GLOB tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
   endif()
+  pr_keep_platform_sources(sources)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -6,6 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "platform/settings/SettingsSection.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/net/BrowserConnectivityChecker.h"
+#endif
 
 namespace app {
 namespace {
@@ -40,6 +43,16 @@ platform::ReviewSettings ReadReview(const Json& section) {
   return settings;
 }
 
+// The page has no worker threads and checks through the browser's fetch.
+std::unique_ptr<platform::ConnectivityChecker> CheckingConnectivity(const platform::ConnectivitySettings& settings,
+                                                                    platform::HttpClient& http, engine::Engine& engine) {
+#ifdef __EMSCRIPTEN__
+  return std::make_unique<platform::BrowserConnectivityChecker>(settings, http, engine.mainThread);
+#else
+  return std::make_unique<platform::HttpConnectivityChecker>(settings, http, engine.mainThread);
+#endif
+}
+
 }  // namespace
 
 DeviceCheckSettings ReadDeviceCheckSettings(const std::string& settingsFile) {
@@ -56,12 +69,13 @@ void ProvideDeviceChecks(engine::Engine& engine, platform::HttpClient& http, con
   const bool playerAtTheWindow = !options.headless && options.script.empty() && !options.autoplay;
   if (!settings.connectivity && playerAtTheWindow) {
     platform::ConnectivitySettings defaults;
-    defaults.url = kDefaultConnectivityUrl;
+#ifndef __EMSCRIPTEN__
+    defaults.url = kDefaultConnectivityUrl;  // the page checks its own address instead
+#endif
     settings.connectivity = defaults;
   }
   if (settings.connectivity) {
-    engine.services.Own<platform::ConnectivityChecker>(
-        std::make_unique<platform::HttpConnectivityChecker>(*settings.connectivity, http, engine.mainThread));
+    engine.services.Own<platform::ConnectivityChecker>(CheckingConnectivity(*settings.connectivity, http, engine));
   } else {
     engine.services.Own<platform::ConnectivityChecker>(std::make_unique<platform::AssumedConnectivity>(engine.mainThread));
   }

@@ -1,6 +1,7 @@
 // Scripted play of a mission: the race pedal, the player's car and the mission state.
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "app/AdPlay.h"

@@ -29,9 +29,20 @@
 #include "platform/store/SqliteStore.h"
 
 namespace app {
+namespace {
+
+std::unique_ptr<platform::MemoryInfo> MakeMemoryInfo() {
+#ifdef __EMSCRIPTEN__
+  return std::make_unique<platform::BrowserMemoryInfo>();
+#else
+  return std::make_unique<platform::ProcMemoryInfo>();
+#endif
+}
+
+}  // namespace
 
 GameSession::GameSession(const AppOptions& options)
-    : options_(options), http_(platform::MakeCurlHttpClient()), engine_(std::make_unique<engine::Engine>(options.seed)) {
+    : options_(options), http_(platform::MakeHttpClient()), engine_(std::make_unique<engine::Engine>(options.seed)) {
   ProvideServices();
   RegisterScenes();
 }
@@ -50,7 +61,7 @@ void GameSession::ProvideServices() {
   engine_->services.Own(std::make_unique<platform::Toast>(*engine_));
   engine_->services.Own(std::make_unique<platform::OpenUrl>(false));
   engine_->services.Provide<platform::HttpClient>(http_.get());
-  engine_->services.Own<platform::MemoryInfo>(std::make_unique<platform::ProcMemoryInfo>());
+  engine_->services.Own<platform::MemoryInfo>(MakeMemoryInfo());
   ProvideDeviceChecks(*engine_, *http_, options_);
   // No --config-url: the client delivers the cached answer, or none, and the game runs on
   // its built-in placement document.

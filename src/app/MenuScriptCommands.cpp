@@ -1,5 +1,6 @@
 // The finger drag for scripts: the garage's car list is moved by dragging it sideways and
 // snaps onto a card when the finger lifts, so QA drags it the way a thumb does.
+#include <ostream>
 #include <string>
 
 #include "app/GameSession.h"

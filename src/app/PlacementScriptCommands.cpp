@@ -1,6 +1,7 @@
 // Scripted ad placements and consent: QA fires any placement by its operation's name,
 // switches the ad break on and off, and answers the consent form as a player would.
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "app/GameSession.h"

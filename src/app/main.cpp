@@ -1,5 +1,8 @@
 // pedalrush: the game in a window, headless for tests and bots, or as a scripted run.
 #include <cstdlib>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <fstream>
 #include <iostream>
 
@@ -35,6 +38,16 @@ bool OpenScript(const std::string& path, std::ifstream& file) {
   return false;
 }
 
+// In the page a finished script ends the program for real, so the page hears the exit status
+// (a QA run in a browser waits for it); natively returning from main does that.
+int Finished(int exitCode) {
+#ifdef __EMSCRIPTEN__
+  std::cout.flush();
+  emscripten_force_exit(exitCode);
+#endif
+  return exitCode;
+}
+
 int RunScript(app::GameSession& session, std::ifstream& file) {
   const std::string& path = session.Options().script;
   const auto run = [&] {
@@ -48,7 +61,13 @@ int RunScript(app::GameSession& session, std::ifstream& file) {
   return run();
 }
 
-bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas
+#else
+  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+#endif
+}
 
 }  // namespace
 
@@ -76,7 +95,7 @@ int main(int argc, char** argv) {
     }
     app::GameSession session(options);
     if (options.listObjects) return app::RunObjectList(session, std::cout);
-    if (!options.script.empty()) return RunScript(session, script);
+    if (!options.script.empty()) return Finished(RunScript(session, script));
     if (options.autoplay) return app::AutoplayBot(session, *options.autoplay, std::cout).Run();
     if (!options.headless) return app::RunWindow(session);
     return RunHeadless(session);

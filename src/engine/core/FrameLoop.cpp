@@ -23,6 +23,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/MainLoopTasks.h"
 
 namespace engine {
 
@@ -36,6 +37,7 @@ void Engine::Tick(double frameSeconds) {
   }
   AdvanceClocks(frameSeconds);
   mainThread.Drain();
+  MainLoopTasks::RunOnce();
   serviceClock.AdvanceTo(time.realtimeSinceStartup);
   RunStarts();
 

@@ -35,8 +35,8 @@ bool Input::GetMouseButtonDown(int button) const {
 bool Input::GetMouseButtonUp(int button) const { return button >= 0 && button < kMouseButtons && mouse_[button].up; }
 
 bool Input::PointerHeld() const {
-  if (std::ranges::any_of(mouse_, [](const KeyState& s) { return s.held; })) return true;
-  return std::ranges::any_of(touches_, [](const Touch& t) {
+  if (std::any_of(mouse_.begin(), mouse_.end(), [](const KeyState& s) { return s.held; })) return true;
+  return std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) {
     return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
   });
 }

@@ -46,7 +46,7 @@ int SdlInputBackend::FingerIndex(long long sdlFinger, bool allocate) {
   if (!allocate) return -1;
   // The lowest number no finger uses, as phones number their touches.
   int index = 0;
-  while (std::ranges::any_of(fingers_, [index](const auto& f) { return f.second == index; })) ++index;
+  while (std::any_of(fingers_.begin(), fingers_.end(), [index](const auto& f) { return f.second == index; })) ++index;
   fingers_[sdlFinger] = index;
   return index;
 }

@@ -1,6 +1,9 @@
 #include "engine/render/Window.h"
 
 #include <SDL2/SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace engine {
 
@@ -55,7 +58,19 @@ Vec2 Window::DrawableSize() const {
   return Vec2(static_cast<float>(w), static_cast<float>(h));
 }
 
-void Window::SwapBuffers() { SDL_GL_SwapWindow(impl_->window); }
+#ifdef __EMSCRIPTEN__
+// The page's loop is the browser's: after each frame the game hands control back until the
+// browser is ready for the next one (the build is asyncified), so the same frame loop runs
+// natively and in a tab, and the canvas shows each frame as it is drawn.
+EM_ASYNC_JS(void, WaitForBrowserFrame, (), { await new Promise(resolve => requestAnimationFrame(resolve)); });
+#endif
+
+void Window::SwapBuffers() {
+  SDL_GL_SwapWindow(impl_->window);
+#ifdef __EMSCRIPTEN__
+  WaitForBrowserFrame();
+#endif
+}
 
 void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(impl_->window, title.c_str()); }
 

@@ -23,7 +23,7 @@ float AnimationCurve::Evaluate(float time) const {
   if (keys.empty()) return 0.f;
   if (time <= keys.front().time) return keys.front().value;
   if (time >= keys.back().time) return keys.back().value;
-  const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe::time);
+  const auto next = std::upper_bound(keys.begin(), keys.end(), time, [](const auto& t, const Keyframe& key) { return t < key.time; });
   const Keyframe& b = *next;
   const Keyframe& a = *(next - 1);
   if (stepped || b.time <= a.time) return a.value;
@@ -62,7 +62,8 @@ bool Animator::Play(const std::string& clipName, float startTime) {
   currentName_ = clip->name;
   eventOrder_.resize(clip->events.size());
   std::iota(eventOrder_.begin(), eventOrder_.end(), std::size_t{0});
-  std::ranges::stable_sort(eventOrder_, {}, [&clip](std::size_t i) { return clip->events[i].time; });
+  std::stable_sort(eventOrder_.begin(), eventOrder_.end(),
+                   [&clip](std::size_t a, std::size_t b) { return clip->events[a].time < clip->events[b].time; });
   curveTargets_.clear();
   for (const auto& curve : clip->curves) {
     Transform* t = curve.path.empty() ? &transform : transform.Find(curve.path);

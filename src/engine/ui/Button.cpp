@@ -5,7 +5,7 @@
 namespace engine {
 
 bool Button::Click() {
-  const bool heldByScript = std::ranges::find(holders_, kScriptHolder) != holders_.end();
+  const bool heldByScript = std::find(holders_.begin(), holders_.end(), kScriptHolder) != holders_.end();
   if (!IsUsable()) return false;
   if (!heldByScript && !PressBy(kScriptHolder)) return false;
   return ReleaseBy(kScriptHolder, true);
@@ -16,7 +16,7 @@ bool Button::Press() { return PressBy(kScriptHolder); }
 bool Button::Release() { return ReleaseBy(kScriptHolder, true); }
 
 bool Button::PressBy(int holder) {
-  if (!IsUsable() || std::ranges::find(holders_, holder) != holders_.end()) return false;
+  if (!IsUsable() || std::find(holders_.begin(), holders_.end(), holder) != holders_.end()) return false;
   holders_.push_back(holder);
   if (holders_.size() == 1) {
     RefreshTint();
@@ -26,7 +26,7 @@ bool Button::PressBy(int holder) {
 }
 
 bool Button::ReleaseBy(int holder, bool click) {
-  const auto it = std::ranges::find(holders_, holder);
+  const auto it = std::find(holders_.begin(), holders_.end(), holder);
   if (it == holders_.end()) return false;
   holders_.erase(it);
   if (holders_.empty()) {

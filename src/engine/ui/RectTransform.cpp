@@ -13,7 +13,7 @@ RectTransform::RectTransform() { Ui(engine()).RegisterRect(*this); }
 RectTransform::~RectTransform() { Ui(engine()).UnregisterRect(*this); }
 
 void RectTransform::AttachGraphic(Graphic& graphic) {
-  if (std::ranges::find(graphics_, &graphic) == graphics_.end()) graphics_.push_back(&graphic);
+  if (std::find(graphics_.begin(), graphics_.end(), &graphic) == graphics_.end()) graphics_.push_back(&graphic);
 }
 
 void RectTransform::DetachGraphic(Graphic& graphic) { std::erase(graphics_, &graphic); }

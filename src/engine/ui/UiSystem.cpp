@@ -40,7 +40,7 @@ std::vector<Canvas*> UiSystem::Canvases() const {
     if (c && c->IsActiveAndEnabled() && IsRootCanvas(*c)) roots.push_back(c);
   }
   // Stable: canvases of the same order draw in the order they were enabled.
-  std::ranges::stable_sort(roots, {}, [](const Canvas* c) { return c->sortingOrder; });
+  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return roots;
 }
 

@@ -3,6 +3,7 @@
 #include <future>
 
 #include "engine/core/Log.h"
+#include "engine/core/MainLoopTasks.h"
 #include "platform/analytics/OutboxQueue.h"
 #include "platform/analytics/OutboxWriter.h"
 
@@ -28,12 +29,24 @@ AnalyticsOutbox::AnalyticsOutbox(OutboxOptions options) {
                                          options.recentLimit);
   writer_ = std::make_unique<OutboxWriter>(std::move(options), queue_);
   opened_ = writer_->Opened();
+#ifdef PEDALRUSH_NO_THREADS
+  writer_->Begin();
+  task_ = engine::MainLoopTasks::Add([writer = writer_.get()] { writer->StepWithoutWaiting(); });
+#else
   thread_ = std::thread([writer = writer_.get()] { writer->Run(); });
+#endif
 }
 
 AnalyticsOutbox::~AnalyticsOutbox() {
   queue_->Stop();
+#ifdef PEDALRUSH_NO_THREADS
+  engine::MainLoopTasks::Remove(task_);
+  while (writer_->StepWithoutWaiting()) {
+  }
+  writer_->End();
+#else
   thread_.join();
+#endif
 }
 
 void AnalyticsOutbox::Record(AnalyticsRecord record) {
@@ -43,7 +56,15 @@ void AnalyticsOutbox::Record(AnalyticsRecord record) {
 
 void AnalyticsOutbox::RequestUpload() { queue_->AskUpload(); }
 
-bool AnalyticsOutbox::Flush(std::chrono::milliseconds timeout) { return queue_->WaitCommitted(timeout); }
+bool AnalyticsOutbox::Flush(std::chrono::milliseconds timeout) {
+#ifdef PEDALRUSH_NO_THREADS
+  // Nobody else would store the queue while this waits: store it now.
+  writer_->StepWithoutWaiting();
+  return queue_->WaitCommitted(std::chrono::milliseconds(0));
+#else
+  return queue_->WaitCommitted(timeout);
+#endif
+}
 
 bool AnalyticsOutbox::WaitUntilUploaded(std::chrono::milliseconds timeout) { return queue_->WaitUploaded(timeout); }
 

@@ -76,6 +76,7 @@ class AnalyticsOutbox final : public AnalyticsSink {
   std::unique_ptr<OutboxWriter> writer_;
   std::shared_future<bool> opened_;
   std::thread thread_;
+  std::uint64_t task_ = 0;  // the writer's main-loop task, in a build without threads
 };
 
 }  // namespace platform

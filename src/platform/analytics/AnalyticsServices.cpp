@@ -6,7 +6,7 @@ namespace platform {
 
 AnalyticsServices::AnalyticsServices(const AnalyticsSettings& settings, const std::filesystem::path& dataDir,
                                      engine::ServiceClock& clock, std::unique_ptr<HttpClient> http)
-    : http_(http || settings.collectorUrl.empty() ? std::move(http) : MakeCurlHttpClient()),
+    : http_(http || settings.collectorUrl.empty() ? std::move(http) : MakeHttpClient()),
       outbox_(std::make_unique<AnalyticsOutbox>(settings.Outbox(dataDir, http_.get()))),
       main_(*outbox_, clock, settings.main),
       report_(*outbox_),

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "platform/store/PersistentFiles.h"
 
 namespace platform {
 namespace {
@@ -199,6 +200,7 @@ bool OutboxDatabase::QuickCheck() {
 
 bool OutboxDatabase::Execute(const char* sql) {
   const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK && std::string_view(sql) == "COMMIT") PersistentFilesChanged();
   return Noted(rc == SQLITE_OK, rc);
 }
 
@@ -206,7 +208,7 @@ bool OutboxDatabase::Prepare(bool writable) {
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   // WAL keeps every committed transaction through a process kill and lets a reader list
   // while the game writes; NORMAL sync only risks the last commits on power loss.
-  if (writable && !(Execute("PRAGMA journal_mode=WAL") && Execute("PRAGMA synchronous=NORMAL") && Execute(kSchema))) {
+  if (writable && !(Execute(JournalModePragma()) && Execute("PRAGMA synchronous=NORMAL") && Execute(kSchema))) {
     return false;
   }
   const bool readable = Compile(oldest_, std::string(kSelectColumns) + "ORDER BY id LIMIT ?1") &&

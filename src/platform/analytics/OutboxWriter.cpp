@@ -24,18 +24,31 @@ OutboxWriter::OutboxWriter(OutboxOptions options, std::shared_ptr<OutboxQueue> q
       backoff_(options_.backoffFirst, options_.backoffMax) {}
 
 void OutboxWriter::Run() {
+  Begin();
+  while (Step(NextDeadline())) {
+  }
+  End();
+}
+
+void OutboxWriter::Begin() {
   Open();
   Publish(0);
-  while (true) {
-    auto work = queue_->Take(NextDeadline());
-    const auto now = Clock::now();
-    Store(work, now);
-    if (work.result) HandleResult(std::move(*work.result), now);
-    uploadAsked_ = uploadAsked_ || work.uploadNow;
-    if (!work.stop) MaybeUpload(now);
-    Publish(committed_);
-    if (work.stop) break;
-  }
+}
+
+bool OutboxWriter::StepWithoutWaiting() { return Step(Clock::now()); }
+
+bool OutboxWriter::Step(std::optional<Clock::time_point> deadline) {
+  auto work = queue_->Take(deadline);
+  const auto now = Clock::now();
+  Store(work, now);
+  if (work.result) HandleResult(std::move(*work.result), now);
+  uploadAsked_ = uploadAsked_ || work.uploadNow;
+  if (!work.stop) MaybeUpload(now);
+  Publish(committed_);
+  return !work.stop;
+}
+
+void OutboxWriter::End() {
   if (!unstored_.empty()) {
     engine::log::Error(std::to_string(unstored_.size()) + " analytics events could not be stored and are lost");
   }

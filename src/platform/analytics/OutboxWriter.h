@@ -20,6 +20,11 @@ class OutboxWriter {
   OutboxWriter(OutboxOptions options, std::shared_ptr<OutboxQueue> queue);
   /// The writer thread's body; returns once the queue is stopped and everything queued is stored.
   void Run();
+  /// Without threads, the same work in pieces on the main thread: Begin once, then a step
+  /// per frame (false once the queue is stopped and all is stored), then End.
+  void Begin();
+  bool StepWithoutWaiting();
+  void End();
   /// Ready once the database is open: true when it is the file, false when in memory.
   std::shared_future<bool> Opened() const { return openedFuture_; }
 
@@ -30,6 +35,7 @@ class OutboxWriter {
   using Clock = OutboxQueue::Clock;
 
   void Open();
+  bool Step(std::optional<Clock::time_point> deadline);
   void Store(OutboxWork& work, Clock::time_point now);
   bool AppendUnstored();
   bool ReplaceIfDamaged();

@@ -32,4 +32,11 @@ class ProcMemoryInfo final : public MemoryInfo {
   std::filesystem::path file_;
 };
 
+/// The browser's figure (navigator.deviceMemory, in whole or half gigabytes); nothing where the
+/// browser does not tell, which the memory thresholds read as "unknown". Built for the page only.
+class BrowserMemoryInfo final : public MemoryInfo {
+ public:
+  std::optional<MemoryReading> Read() const override;
+};
+
 }  // namespace platform

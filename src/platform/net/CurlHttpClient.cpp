@@ -151,4 +151,6 @@ void CurlHttpClient::ReapFinished() {
 
 std::unique_ptr<HttpClient> MakeCurlHttpClient() { return std::make_unique<CurlHttpClient>(); }
 
+std::unique_ptr<HttpClient> MakeHttpClient() { return MakeCurlHttpClient(); }
+
 }  // namespace platform

@@ -45,5 +45,8 @@ class HttpClient {
 
 /// The libcurl client: https with verified TLS, plain http only to loopback addresses.
 std::unique_ptr<HttpClient> MakeCurlHttpClient();
+/// This platform's client: libcurl natively; in the browser page, fetch, with the same rule
+/// (the page's own origin counting as this machine).
+std::unique_ptr<HttpClient> MakeHttpClient();
 
 }  // namespace platform

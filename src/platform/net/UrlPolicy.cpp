@@ -2,8 +2,6 @@
 
 #include <curl/curl.h>
 
-#include <arpa/inet.h>
-
 #include <memory>
 
 namespace platform {
@@ -24,16 +22,6 @@ UrlText Part(CURLU* url, CURLUPart part) {
 }
 
 }  // namespace
-
-bool UrlPolicy::IsLoopbackHost(std::string_view host) {
-  if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
-  if (host == "localhost") return true;
-  const std::string text(host);
-  in_addr v4{};
-  if (inet_pton(AF_INET, text.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
-  in6_addr v6{};
-  return inet_pton(AF_INET6, text.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
-}
 
 std::string UrlPolicy::Refusal(std::string_view url) {
   std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());

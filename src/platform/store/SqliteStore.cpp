@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "platform/store/PersistentFiles.h"
 #include "platform/store/WalCheckpointer.h"
 
 namespace platform {
@@ -98,7 +99,7 @@ std::string Upper(std::string text) {
 // costs milliseconds on the main thread for a guarantee a game's progress does not need.
 // Runs after the checks, so a file we end up moving aside is moved exactly as we found it.
 Outcome ConfigureJournal(sqlite3* db) {
-  if (auto failed = ForEachRow(db, "PRAGMA journal_mode=WAL", nullptr)) return failed;
+  if (auto failed = ForEachRow(db, JournalModePragma(), nullptr)) return failed;
   return ForEachRow(db, "PRAGMA synchronous=NORMAL", nullptr);
 }
 
@@ -244,7 +245,10 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
 
 SqliteStore::SqliteStore(fs::path file, std::unique_ptr<SqliteConnection> connection, Values values)
     : file_(std::move(file)), connection_(std::move(connection)), values_(std::move(values)) {
+#ifndef PEDALRUSH_NO_THREADS
+  // Without threads the file keeps a rollback journal (JournalModePragma): nothing to checkpoint.
   if (connection_) checkpointer_ = WalCheckpointer::Start(file_, connection_->db);
+#endif
 }
 
 SqliteStore::~SqliteStore() = default;
@@ -330,6 +334,8 @@ void SqliteStore::NoteWrite(int rc, const std::string& error) {
     engine::log::Info("saving progress to " + file_.string() + " works again");
   }
   writesFailing_ = rc != SQLITE_OK;
+  // Outside a transaction the write just committed.
+  if (rc == SQLITE_OK && sqlite3_get_autocommit(connection_->db) != 0) PersistentFilesChanged();
 }
 
 void SqliteStore::BeginBatch() {
