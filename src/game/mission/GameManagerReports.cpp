@@ -22,7 +22,7 @@ void GameManager::ReportPedalPressed() {
 }
 
 void GameManager::ReportAllowance(float allowance) {
-  // The earnings meter is the player's reward basis, so only the player's own car sets it.
+  // The meter shows the allowance and, read at the finish, is the mission's reward basis.
   if (earningCalculate) earningCalculate->SetValue(allowance);
 }
 

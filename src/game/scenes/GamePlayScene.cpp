@@ -22,6 +22,7 @@
 #include "game/scenes/RivalFactory.h"
 #include "game/scenes/ShowroomStandBuilder.h"
 #include "game/scenes/SplashSceneBuilder.h"
+#include "game/scenes/UnlockCardViewBuilder.h"
 #include "game/vehicles/AiCarController.h"
 #include "game/vehicles/CameraFollower.h"
 #include "game/vehicles/VehicleStandardInput.h"
@@ -121,6 +122,7 @@ void GamePlayScene::Build(engine::Engine& engine, const GameContent& content) {
     car.GetComponent<AiCarController>()->playerPosSlider = manager.playerProgression;
     manager.Cars.push_back(&car);
   }
+  UnlockCardViewBuilder::Build(engine, manager);
   MenuScreensBuilder::Build(engine, manager, content.cars);
   RivalFactory::Build(manager, content.cars);
   BuildCameraRig(engine, manager, content);

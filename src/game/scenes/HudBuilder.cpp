@@ -24,6 +24,9 @@ const Vec4 kButtonGrey{0.25f, 0.27f, 0.3f, 0.9f};
 const Vec4 kPedalGreen{0.2f, 0.75f, 0.3f, 0.95f};
 const Vec4 kBombRed{0.85f, 0.2f, 0.15f, 0.95f};
 const Vec4 kPanelTint{0.05f, 0.06f, 0.08f, 0.85f};
+// The ad networks' top banner (50 dp on a phone) takes this much of the reference canvas;
+// the race's own top row stays beneath it, banner or not, so it never jumps mid-mission.
+constexpr float kTopBannerStrip = 150.f;
 
 // What a bar measures, written inside its left end over the fill.
 void BarLabel(engine::Engine& engine, engine::Slider& bar, const std::string& caption) {
@@ -160,10 +163,13 @@ void HudBuilder::BuildPanels(engine::Engine& engine, GameManager& manager) {
 
 void HudBuilder::Build(engine::Engine& engine, GameManager& manager, VehicleStandardInput& pedal,
                        const SceneTuning& tuning) {
-  engine::SceneObject& hud = engine::CreateCanvas(engine, "HUD", 0);
-  BuildTopBar(engine, manager, hud.transform);
-  BuildBars(engine, manager, hud.transform, tuning);
-  BuildButtons(engine, manager, pedal, hud.transform);
+  engine::SceneObject& canvas = engine::CreateCanvas(engine, "HUD", 0);
+  engine::Transform& hud =
+      engine::CreateUiObject(engine, "belowTopBanner", canvas.transform, UiLayout::Stretch(Vec2(0.f), Vec2(0.f, kTopBannerStrip)))
+          .gameObject.transform;
+  BuildTopBar(engine, manager, hud);
+  BuildBars(engine, manager, hud, tuning);
+  BuildButtons(engine, manager, pedal, hud);
   BuildPanels(engine, manager);
 }
 

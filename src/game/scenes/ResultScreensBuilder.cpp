@@ -63,7 +63,9 @@ engine::Button& ScreenButton(engine::Engine& engine, GameComplete& screen, const
   return button;
 }
 
-Vec4 CarColour(const CarSpec& car) { return Vec4(car.look.body, 1.f); }
+// The car itself turns in front of its fill (see UnlockCardViewBuilder): a paler fill of
+// its paint keeps the share earned readable without swallowing the car.
+Vec4 CarColour(const CarSpec& car) { return Vec4(car.look.body, 0.45f); }
 }  // namespace
 
 void ResultScreensBuilder::BuildCards(engine::Engine& engine, GameComplete& screen, engine::SceneObject& panel,

@@ -1,5 +1,7 @@
 #include "game/scenes/RivalFactory.h"
 
+#include <cmath>
+
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
@@ -74,6 +76,12 @@ std::vector<Piece> WreckPieces(const CarLook& look) {
   };
 }
 
+// A see-through material that shines by itself: fire, flashes, sparks.
+engine::MaterialPtr Glow(const char* name, const Vec4& colour, const Vec4& emission) {
+  auto material = engine::Material::Create(name, colour, engine::ShaderKind::Transparent);
+  material->emissionColor = emission;
+  return material;
+}
 }  // namespace
 
 void RivalFactory::Build(GameManager& manager, const CarCatalogue& cars) {
@@ -120,16 +128,36 @@ engine::SceneObject& RivalFactory::BuildWreck(engine::Engine& engine, const CarS
   burst.Radius = kBurstRadius;
   burst.upwardModifier = kBurstLift;
   burst.FireParticles = &AddFire(engine, wreck);
+  burst.Flash = &AddFlash(engine, wreck);
   wreck.AddComponent<ShakeCameraOnStart>();
   return wreck;
 }
 
+engine::SceneObject& RivalFactory::AddFlash(engine::Engine& engine, engine::SceneObject& parent) {
+  // A white-hot ball that swells past the car in a blink, with sparks thrown out of it:
+  // seen from the chase camera twenty metres back, this is what says "hit".
+  static const engine::MaterialPtr glare = Glow("blast flash", Vec4(1.f, 0.93f, 0.7f, 0.85f), Vec4(1.f, 0.9f, 0.6f, 1.f));
+  engine::SceneObject& flash = engine.CreateObject("BlastFlash", &parent.transform);
+  flash.transform.SetLocalPosition(Vec3(0.f, 0.8f, 0.f));
+  auto& effect = flash.AddComponent<ScatterEffect>();
+  Shape(engine, flash, "glare", engine::Primitives::Sphere(1.2f, 14, 10), glare, Vec3(0.f));
+  effect.velocities.push_back(Vec3(0.f));
+  constexpr int kSparks = 10;
+  const engine::MeshPtr spark = engine::Primitives::Sphere(0.18f, 6, 4);
+  for (int i = 0; i < kSparks; ++i) {
+    const float angle = 6.2832f * static_cast<float>(i) / static_cast<float>(kSparks);
+    Shape(engine, flash, "spark", spark, glare, Vec3(0.f));
+    effect.velocities.push_back(Vec3(std::cos(angle) * 9.f, 6.f + 3.f * static_cast<float>(i % 3), std::sin(angle) * 9.f));
+  }
+  effect.gravity = Vec3(0.f, -9.81f, 0.f);
+  effect.growthPerSecond = 6.f;
+  effect.lifetime = 0.45f;
+  flash.SetActive(false);
+  return flash;
+}
+
 engine::SceneObject& RivalFactory::AddFire(engine::Engine& engine, engine::SceneObject& parent) {
-  static const engine::MaterialPtr flame = [] {
-    auto m = engine::Material::Create("flame", Vec4(1.f, 0.45f, 0.08f, 0.7f), engine::ShaderKind::Transparent);
-    m->emissionColor = Vec4(1.f, 0.55f, 0.1f, 1.f);
-    return m;
-  }();
+  static const engine::MaterialPtr flame = Glow("flame", Vec4(1.f, 0.45f, 0.08f, 0.7f), Vec4(1.f, 0.55f, 0.1f, 1.f));
   engine::SceneObject& fire = engine.CreateObject("FireParticles", &parent.transform);
   fire.transform.SetLocalPosition(Vec3(0.f, 0.4f, 0.f));
   auto& effect = fire.AddComponent<ScatterEffect>();

@@ -30,6 +30,7 @@ class RivalFactory {
   static engine::SceneObject& BuildBomb(engine::Engine& engine);
   /// The looping fire of a wreck, hidden until the burst lights it.
   static engine::SceneObject& AddFire(engine::Engine& engine, engine::SceneObject& parent);
+  static engine::SceneObject& AddFlash(engine::Engine& engine, engine::SceneObject& parent);
 
   /// Name of the wreck of the rival called `rivalName`.
   static std::string WreckName(const std::string& rivalName) { return rivalName + " wreck"; }

@@ -12,9 +12,6 @@ using engine::Vec3;
 using engine::Vec4;
 
 namespace {
-// Far under the level: nothing of the level is near, and only the stand's camera draws
-// the stand's layer anyway.
-const Vec3 kStandPosition{0.f, -400.f, 0.f};
 constexpr float kDeckRadius = 3.2f;
 constexpr float kDeckHeight = 0.24f;
 constexpr float kTurnDegreesPerSecond = 24.f;
@@ -90,11 +87,13 @@ void ShowroomStandBuilder::Mirror(engine::Engine& engine, const engine::SceneObj
   }
 }
 
-ShowroomStand ShowroomStandBuilder::Build(engine::Engine& engine, const std::vector<engine::SceneObject*>& cars) {
+ShowroomStand ShowroomStandBuilder::Build(engine::Engine& engine, const std::vector<engine::SceneObject*>& cars,
+                                          const Vec3& at) {
   engine::SceneObject& stand = engine.CreateObject("ShowroomStand");
-  stand.transform.SetPosition(kStandPosition);
+  stand.transform.SetPosition(at);
   engine::SceneObject& turntable = BuildTurntable(engine, stand);
   ShowroomStand built;
+  built.root = &stand;
   built.camera = &BuildCamera(engine, stand);
   for (const engine::SceneObject* car : cars) {
     engine::SceneObject& model = engine.CreateObject(car ? car->Name() + "Display" : "emptyDisplay", &turntable.transform);

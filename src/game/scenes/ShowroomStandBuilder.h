@@ -5,6 +5,8 @@
 // physics), so the stand always shows the cars exactly as they drive.
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class Camera;
 class Engine;
@@ -14,6 +16,8 @@ class SceneObject;
 namespace game {
 
 struct ShowroomStand {
+  /// The whole stand: hiding it takes every one of its draws out of the frame.
+  engine::SceneObject* root = nullptr;
   engine::Camera* camera = nullptr;
   /// One hidden display model per car, in car order.
   std::vector<engine::SceneObject*> models;
@@ -24,8 +28,13 @@ class ShowroomStandBuilder {
   /// The layer the stand lives on; the chase camera leaves it out.
   static constexpr int kStandLayer = 30;
 
-  /// Builds the stand with a model of each of `cars` (the player cars, in order).
-  static ShowroomStand Build(engine::Engine& engine, const std::vector<engine::SceneObject*>& cars);
+  /// Where the garage's stand stands: far under the level, where nothing of it is near.
+  static constexpr engine::Vec3 kGaragePosition{0.f, -400.f, 0.f};
+
+  /// Builds the stand at `at` with a model of each of `cars` (the player cars, in order).
+  /// Stands built for other windows go far enough apart that no stand's camera sees another.
+  static ShowroomStand Build(engine::Engine& engine, const std::vector<engine::SceneObject*>& cars,
+                             const engine::Vec3& at = kGaragePosition);
 
  private:
   static engine::SceneObject& BuildTurntable(engine::Engine& engine, engine::SceneObject& stand);

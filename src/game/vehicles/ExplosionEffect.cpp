@@ -16,6 +16,7 @@ void ExplosionEffect::Explode() {
     piece->AddExplosionForce(MaxForce, centre, Radius, upwardModifier, engine::ForceMode::Impulse);
     piece->SetUseGravity(true);
   }
+  if (Flash) Flash->SetActive(true);
   if (FireParticles) FireParticles->SetActive(true);
 }
 

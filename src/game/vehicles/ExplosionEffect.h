@@ -1,7 +1,7 @@
 #pragma once
 // Bursts its object into pieces when it starts: every direct child with a rigid body is
-// set loose, blown away from the effect's centre and dropped under gravity, and then the
-// fire is lit. Wrecks are made of it, and so can anything else that should fly apart the
+// set loose, blown away from the effect's centre and dropped under gravity, a flash goes
+// off and the fire is lit. Wrecks are made of it, and so can anything else that should fly apart the
 // moment it appears.
 #include "engine/core/Behaviour.h"
 
@@ -20,10 +20,12 @@ class ExplosionEffect : public engine::Behaviour {
   float upwardModifier = 0.f;
   /// Fire shown after the burst.
   engine::SceneObject* FireParticles = nullptr;
+  /// A short bright flash shown at the burst itself, so the hit reads from afar.
+  engine::SceneObject* Flash = nullptr;
 
   void Start() override;
 
-  /// Sets the pieces loose, blows them apart and lights the fire.
+  /// Sets the pieces loose, blows them apart, fires the flash and lights the fire.
   void Explode();
 };
 

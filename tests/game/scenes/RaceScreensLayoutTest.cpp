@@ -79,6 +79,19 @@ class ScreenLayout {
     return out.str();
   }
 
+  /// The texts and controls of the canvas named `canvas` that reach into the strip of
+  /// `strip` pixels along the top of a screen `height` pixels tall, one per line.
+  std::string IntoTopStrip(const std::string& canvas, float height, float strip) const {
+    std::ostringstream out;
+    for (const std::vector<Piece>* pieces : {&texts_, &controls_}) {
+      for (const Piece& p : *pieces) {
+        if (Covered(p) || p.name.rfind(canvas + "/", 0) != 0) continue;
+        if (p.rect.y + p.rect.height > height - strip + kTouch) out << p.name << " lies under the top banner\n";
+      }
+    }
+    return out.str();
+  }
+
  private:
   void Collect(std::size_t i) {
     const engine::UiDrawItem& item = list_.items[i];
@@ -162,6 +175,9 @@ TEST_P(RaceScreensLayout, NothingOverlapsAndEveryTextFitsItsControl) {
   const ScreenLayout layout(game.engine);
   if (!layout.HasFont()) GTEST_SKIP() << "no UI font to measure the texts with";
   EXPECT_EQ(layout.Faults(), "") << state.name;
+  // A 320x50 banner at the top of a 1080x1920 phone (three pixels a point) takes its top
+  // 150 pixels; the race's captions, counters and buttons must stay readable below it.
+  EXPECT_EQ(layout.IntoTopStrip("HUD", 1920.f, 150.f), "") << state.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(

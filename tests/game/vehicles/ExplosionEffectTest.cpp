@@ -104,7 +104,12 @@ TEST(RivalWrecks, EveryRivalHasAWreckOfItsOwnThatFliesApartInLoosePiecesAndBurns
       if (auto* body = child->Owner().GetComponent<engine::Rigidbody>()) pieces.emplace_back(body, child->Position());
     }
     ASSERT_GE(pieces.size(), 6u);
-    game.Run(1.0);
+    engine::Transform* flash = wreck->transform.Find("BlastFlash");
+    ASSERT_NE(flash, nullptr);
+    game.Run(0.1);
+    EXPECT_TRUE(flash->Owner().ActiveInHierarchy()) << "the hit flashes as the wreck bursts";
+    game.Run(0.9);
+    EXPECT_FALSE(flash->Owner().ActiveInHierarchy()) << "the flash is a blink, not a lasting ball";
     for (const auto& [body, start] : pieces) {
       EXPECT_FALSE(body->IsKinematic());
       EXPECT_GT(glm::distance(body->transform.Position(), start), 0.5f) << body->gameObject.Name();
