@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "game/ads/HeldReward.h"
+
 namespace engine {
 class Engine;
 }
@@ -51,15 +53,12 @@ class HeldMenuVideos : public MenuAdServices {
   /// What InternetReachable answers; a test switches the network off with it.
   bool online = true;
   /// The placement of the request waiting for its reward ("" when none waits).
-  const std::string& PendingPlacement() const { return pendingPlacement_; }
+  const std::string& PendingPlacement() const { return held_.Placement(); }
   /// Pays the waiting reward once; false when none was waiting.
-  bool GrantReward();
+  bool GrantReward() { return held_.Grant(); }
 
  private:
-  void Hold(Reward reward, const std::string& placement);
-
-  Reward pending_;
-  std::string pendingPlacement_;
+  HeldReward held_;
 };
 
 /// The menu ad services of `engine`: the one provided, else the placements of RemoteValues.

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/mission/GameManager.h"
 
@@ -15,17 +14,7 @@ bool HeldBombVideo::InternetReachable() {
 }
 
 void HeldBombVideo::DirectControlled_Rewarded_Ad(Reward reward, const std::string& placementName) {
-  engine::log::Info("no rewarded video to show for " + placementName + "; the reward waits to be granted");
-  // A newer request replaces an unanswered one: a reward is paid at most once.
-  pending_ = std::move(reward);
-}
-
-bool HeldBombVideo::GrantReward() {
-  if (!pending_) return false;
-  Reward reward = std::move(pending_);
-  pending_ = nullptr;
-  reward();
-  return true;
+  held_.Hold(std::move(reward), placementName);
 }
 
 BombVideoServices& BombVideo(engine::Engine& engine) {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "game/ads/HeldReward.h"
+
 namespace engine {
 class Engine;
 }
@@ -36,12 +38,12 @@ class HeldBombVideo : public BombVideoServices {
   void DirectControlled_Rewarded_Ad(Reward reward, const std::string& placementName) override;
 
   /// A request is waiting for its reward.
-  bool HasPendingReward() const { return static_cast<bool>(pending_); }
+  bool HasPendingReward() const { return held_.Pending(); }
   /// Pays the waiting reward once; false when none was waiting.
-  bool GrantReward();
+  bool GrantReward() { return held_.Grant(); }
 
  private:
-  Reward pending_;
+  HeldReward held_;
 };
 
 /// The bomb video service of `engine`: the one provided, else the engine's HeldBombVideo.

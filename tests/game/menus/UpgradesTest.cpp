@@ -41,7 +41,9 @@ TEST(Upgrades, CoinsAbove500PayAStepFewerAskForAVideo) {
     EXPECT_EQ(o.Stored("Cash"), c.cashAfter);
     EXPECT_EQ(o.videos->PendingPlacement(), c.withCoins ? "" : "Upgrades");
     EXPECT_EQ(o.Stored("EngineCarNo0"), c.withCoins ? 1 : 0) << "a video step waits for its reward";
-    if (!c.withCoins) ASSERT_TRUE(o.videos->GrantReward());
+    if (!c.withCoins) {
+      ASSERT_TRUE(o.videos->GrantReward());
+    }
     EXPECT_EQ(o.Stored("EngineCarNo0"), 1);
     EXPECT_EQ(o.TextOf("engineUpgradeTxt"), "1/4");
     EXPECT_FLOAT_EQ(o.Fill("engineUpgradedBarFill"), 0.25f);
