@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Slider.h"
 #include "game/mission/DataManager.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/LevelsData.h"
@@ -28,7 +27,7 @@ void FinishCompletion::CheerEndField(GameManager& manager) {
 
 FinishCompletion::Outcome FinishCompletion::Run(GameManager& manager) {
   DataManager* data = manager.progress._dataManager;
-  if (data && manager.hud.earningCalculate) data->missionReward = manager.hud.earningCalculate->Value();
+  if (data) data->missionReward = manager.progress.earnings.Value();
   CheerEndField(manager);
   if (manager.progress.CurrentLevel && manager.progress.CurrentLevel->isBonusMission) {
     if (manager.progress.PlayerPos == kRivalWon) return Outcome::Lost;

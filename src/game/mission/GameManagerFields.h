@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/Material.h"
+#include "game/mission/EarningsMeter.h"
 
 namespace engine {
 class SceneObject;
@@ -35,6 +36,7 @@ struct MissionHud {
   engine::Text* levelNoTxt = nullptr;
   engine::SceneObject* allBtnPanel = nullptr;
   engine::SceneObject* controlBtns = nullptr;
+  /// Shows progress.earnings; the reward is never read from it.
   engine::Slider* earningCalculate = nullptr;
   engine::Slider* playerProgression = nullptr;
   engine::Slider* rivalProgression = nullptr;
@@ -63,6 +65,8 @@ struct MissionProgress {
   bool isFinishGame = false;
   /// On a bonus mission: 1 when the player crossed first, 0 when the rival did.
   int PlayerPos = 0;
+  /// The player's remaining allowance as last reported; read at the finish as the reward basis.
+  EarningsMeter earnings;
 };
 
 /// The cars on the track, and what drives and follows the player's.

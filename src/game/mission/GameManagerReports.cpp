@@ -22,8 +22,8 @@ void GameManager::ReportPedalPressed() {
 }
 
 void GameManager::ReportAllowance(float allowance) {
-  // The meter shows the allowance and, read at the finish, is the mission's reward basis.
-  if (hud.earningCalculate) hud.earningCalculate->SetValue(allowance);
+  progress.earnings.Set(allowance);
+  if (hud.earningCalculate) hud.earningCalculate->SetValue(progress.earnings.Value());
 }
 
 void GameManager::ReportRivalProgress(float metres) {

@@ -113,6 +113,7 @@ void HudBuilder::BuildBars(engine::Engine& engine, GameManager& manager, engine:
   BarLabel(engine, earnings, "CAR HEALTH");
   earnings.gameObject.SetActive(false);
   manager.hud.earningCalculate = &earnings;
+  manager.progress.earnings = EarningsMeter(tuning.earningsMin, tuning.earningsMax, tuning.earningsStart);
   auto& player = engine::CreateSlider(engine, "playerProgression", hud,
                                       UiLayout::Anchored({0.5f, 1.f}, {0.f, -265.f}, {640.f, 40.f}), 0.f, 1.f, 0.f);
   BarLabel(engine, player, "YOU");

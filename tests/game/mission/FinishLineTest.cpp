@@ -114,7 +114,9 @@ TEST(FinishLine, AWinStoresTheNextMissionAtOnceAndShowsTheWinScreenThreeSecondsL
   MissionRig game(AtLevel(9, 9));
   GameManager& m = game.Manager();
   m.PressPedal();
-  m.hud.earningCalculate->SetValue(64.f);
+  m.ReportAllowance(64.f);  // what the player's car reports after its knocks
+  // A finger on the meter moves only the picture: the reward is the reported allowance.
+  m.hud.earningCalculate->SetValue(12.f);
   Line(m).CarTriggerAction(Player(m));
   FinishStepAction& step = StepShown(m);
   step.CarTriggerAction(Player(m));

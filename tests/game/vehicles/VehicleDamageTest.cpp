@@ -29,6 +29,7 @@ class DamageRig : public test::CarTestRig {
     manager->SetEnabled(false);  // no mission is laid out: the rig sets what the rules touch
     manager->hud.earningCalculate =
         &engine::CreateSlider(engine, "earningCalculate", hud.transform, {}, 0.f, 100.f, 100.f);
+    manager->progress.earnings = EarningsMeter(0.f, 100.f, 100.f);
     manager->hud.allBtnPanel = &engine.CreateObject("allBtnPanel");
     manager->hud.gameFailScreen = &engine.CreateObject("gameFailScreen");
     manager->hud.gameFailScreen->SetActive(false);
@@ -61,7 +62,11 @@ class DamageRig : public test::CarTestRig {
     Steps(1);
     body->SetVelocity(velocity);
   }
-  float Meter() const { return manager->hud.earningCalculate->Value(); }
+  /// The meter's value, which the slider must be showing.
+  float Meter() const {
+    EXPECT_FLOAT_EQ(manager->hud.earningCalculate->Value(), manager->progress.earnings.Value());
+    return manager->progress.earnings.Value();
+  }
 
   GameManager* manager = nullptr;
   VehicleStandardInput* input = nullptr;
