@@ -22,7 +22,7 @@ void Upgrades::Show(engine::SceneObject* object, bool shown) {
 }
 
 void Upgrades::Awake() {
-  if (Manager) _dataManager = Manager->_dataManager;
+  if (Manager) _dataManager = Manager->progress._dataManager;
   if (!_dataManager) {
     engine::log::Error("Upgrades: no progress store; the upgrade screen cannot show levels");
     return;

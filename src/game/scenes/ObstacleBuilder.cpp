@@ -109,7 +109,7 @@ void ObstacleBuilder::BuildEndField(engine::Engine& engine, ObstacleFactory& fac
 }
 
 void ObstacleBuilder::BuildEndSceneProps(engine::Engine& engine, GameManager& manager) {
-  manager.EndSceneProps = &ObstacleFactory(engine).EndSceneProps();
+  manager.scenery.EndSceneProps = &ObstacleFactory(engine).EndSceneProps();
 }
 
 }  // namespace game

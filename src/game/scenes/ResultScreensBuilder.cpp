@@ -265,8 +265,8 @@ engine::SceneObject& ResultScreensBuilder::BuildLoading(engine::Engine& engine) 
 void ResultScreensBuilder::Build(engine::Engine& engine, GameManager& manager, const CarCatalogue& cars) {
   engine::SceneObject& loading = BuildLoading(engine);
   engine::SceneObject& canvas = engine::CreateCanvas(engine, "ResultScreens", 20);
-  manager.GameCompleteScreen = &BuildScreen(engine, canvas.transform, "GameCompleteScreen", true, cars, loading);
-  manager.GameFailScreen = &BuildScreen(engine, canvas.transform, "GameFailScreen", false, cars, loading);
+  manager.hud.GameCompleteScreen = &BuildScreen(engine, canvas.transform, "GameCompleteScreen", true, cars, loading);
+  manager.hud.GameFailScreen = &BuildScreen(engine, canvas.transform, "GameFailScreen", false, cars, loading);
 }
 
 }  // namespace game

@@ -144,20 +144,20 @@ struct State {
 void PrintTo(const State& s, std::ostream* out) { *out << s.name; }
 
 void Drive(MissionRig& game) {
-  if (game.Manager().CurrentLevel->isBonusMission) game.Manager().HideBossFight();
+  if (game.Manager().progress.CurrentLevel->isBonusMission) game.Manager().HideBossFight();
   game.Manager().PressPedal();
   game.Run(1.5);
 }
 
 void Wreck(MissionRig& game) {
   Drive(game);
-  game.Manager().ActiveCar->GetComponent<VehicleDamage>()->DamageEffect(1000.f);
+  game.Manager().cars.ActiveCar->GetComponent<VehicleDamage>()->DamageEffect(1000.f);
   game.Run(5.0);  // the wreck's panel, then the failure screen with its buttons
 }
 
 void Win(MissionRig& game) {
   Drive(game);
-  ASSERT_TRUE(game.RunUntil([&] { return MissionRig::Shown(game.Manager().GameCompleteScreen); }, 120.0));
+  ASSERT_TRUE(game.RunUntil([&] { return MissionRig::Shown(game.Manager().hud.GameCompleteScreen); }, 120.0));
   game.Run(4.0);  // the card fills, the reward and its buttons come up
 }
 
