@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/menus/MenuAdServices.h"
+#include "game/ads/MenuAdServices.h"
 #include "game/menus/MenuPulse.h"
 #include "game/menus/Upgrades.h"
 #include "game/mission/DataManager.h"

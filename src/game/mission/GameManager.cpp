@@ -13,11 +13,11 @@
 #include "engine/ui/Text.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/WaypointRoute.h"
+#include "game/ads/MenuAdServices.h"
 #include "game/ads/RemoteValues.h"
-#include "game/menus/MenuAdServices.h"
-#include "game/menus/Setting.h"
 #include "game/mission/DataManager.h"
 #include "game/mission/LevelsData.h"
+#include "game/mission/SettingsPanel.h"
 #include "game/vehicles/AiCarController.h"
 #include "game/vehicles/AiCarPhysics.h"
 #include "game/vehicles/BombLauncher.h"
@@ -234,9 +234,8 @@ void GameManager::TapToPlay() {
 
 void GameManager::OpenSettingPanel() {
   Show(hud.settingPanel, true);
-  if (auto* settings = hud.settingPanel ? hud.settingPanel->GetComponent<Setting>() : nullptr) {
-    if (!settings->_dataManager) settings->_dataManager = progress._dataManager;
-    settings->SettingStatus();
+  if (auto* settings = hud.settingPanel ? hud.settingPanel->GetComponent<SettingsPanel>() : nullptr) {
+    settings->ShowStoredSwitches(progress._dataManager);
   }
 }
 

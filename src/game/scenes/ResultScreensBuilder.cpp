@@ -7,10 +7,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "game/menus/LoadingManager.h"
 #include "game/mission/CoinAnim.h"
 #include "game/mission/GameComplete.h"
 #include "game/mission/GameManager.h"
+#include "game/mission/LoadingManager.h"
 #include "game/mission/RewardBar.h"
 #include "game/scenes/MenuLook.h"
 
