@@ -50,7 +50,7 @@ void LevelDrive(benchmark::State& state) {
     DisarmCrushers(*engine);
     game::GameManager& manager = *game::GameManager::instance;
     manager.HideBossFight();
-    const auto* rules = manager.ActiveCar->GetComponent<game::VehicleControllerGame>();
+    const auto* rules = manager.cars.ActiveCar->GetComponent<game::VehicleControllerGame>();
     manager.PressPedal();
     state.ResumeTiming();
     double t = 0.0;

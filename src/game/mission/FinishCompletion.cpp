@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Slider.h"
 #include "game/mission/DataManager.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/LevelsData.h"
@@ -17,7 +16,7 @@ constexpr int kRivalWon = 0;
 }  // namespace
 
 void FinishCompletion::CheerEndField(GameManager& manager) {
-  EndPointObstacle* field = manager.CurrentLevel ? manager.CurrentLevel->endScene : nullptr;
+  EndPointObstacle* field = manager.progress.CurrentLevel ? manager.progress.CurrentLevel->endScene : nullptr;
   if (!field || !field->isRagdoll) return;
   // Only the figures still standing cheer; one knocked over has left the list.
   for (engine::SceneObject* obstacle : field->StandingObstacles()) {
@@ -27,15 +26,15 @@ void FinishCompletion::CheerEndField(GameManager& manager) {
 }
 
 FinishCompletion::Outcome FinishCompletion::Run(GameManager& manager) {
-  DataManager* data = manager._dataManager;
-  if (data && manager.earningCalculate) data->missionReward = manager.earningCalculate->Value();
+  DataManager* data = manager.progress._dataManager;
+  if (data) data->missionReward = manager.progress.earnings.Value();
   CheerEndField(manager);
-  if (manager.CurrentLevel && manager.CurrentLevel->isBonusMission) {
-    if (manager.PlayerPos == kRivalWon) return Outcome::Lost;
-    if (manager.PlayerPos != kPlayerWon) return Outcome::Undecided;
+  if (manager.progress.CurrentLevel && manager.progress.CurrentLevel->isBonusMission) {
+    if (manager.progress.PlayerPos == kRivalWon) return Outcome::Lost;
+    if (manager.progress.PlayerPos != kPlayerWon) return Outcome::Undecided;
   }
-  if (data && data->_sounds == 1 && manager.GameComplete) manager.GameComplete->Play();
-  if (manager.endPointParticles) manager.endPointParticles->SetActive(true);
+  if (data && data->_sounds == 1 && manager.sound.GameComplete) manager.sound.GameComplete->Play();
+  if (manager.scenery.endPointParticles) manager.scenery.endPointParticles->SetActive(true);
   return Outcome::Won;
 }
 
@@ -48,8 +47,8 @@ void FinishCompletion::AdvanceMission(DataManager& data) {
 }
 
 void FinishCompletion::ShowResult(GameManager& manager, bool won) {
-  if (manager._dataManager) manager._dataManager->isGameComplete = won;
-  engine::SceneObject* screen = won ? manager.GameCompleteScreen : manager.GameFailScreen;
+  if (manager.progress._dataManager) manager.progress._dataManager->isGameComplete = won;
+  engine::SceneObject* screen = won ? manager.hud.GameCompleteScreen : manager.hud.GameFailScreen;
   if (screen) screen->SetActive(true);
 }
 

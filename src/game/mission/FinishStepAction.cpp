@@ -40,25 +40,25 @@ void FinishStepAction::CarTriggerAction(CarPhysics& _carPhysics) {
 }
 
 void FinishStepAction::BrakePlayerCar() {
-  engine::SceneObject* car = Manager->ActiveCar;
+  engine::SceneObject* car = Manager->cars.ActiveCar;
   if (!car) return;
   // The car has arrived: its automatic recovery ends and the finish push stops.
   if (auto* rules = car->GetComponent<VehicleControllerGame>()) rules->isFinish = true;
   if (auto* physics = car->GetComponent<CarPhysics>()) physics->ApplyForce = false;
-  if (Manager->VehicleInput) Manager->VehicleInput->HoldAtFinish();
+  if (Manager->cars.VehicleInput) Manager->cars.VehicleInput->HoldAtFinish();
   if (auto* body = car->GetComponent<engine::Rigidbody>()) body->SetDrag(kStepDrag);
 }
 
 void FinishStepAction::BringFinishToCar() {
-  engine::SceneObject* car = Manager->ActiveCar;
+  engine::SceneObject* car = Manager->cars.ActiveCar;
   const float carZ = car ? car->transform.Position().z : transform.Position().z;
   engine::TweenManager& tweens = engine::Tweens(engine());
-  CameraFollower* rig = Manager->CamFollow;
+  CameraFollower* rig = Manager->cars.CamFollow;
   if (rig && rig->MainCam && rig->finalPos) {
     tweens.MoveLocal(rig->MainCam->transform, rig->finalPos->transform.LocalPosition(), kCameraSettleSeconds);
     tweens.RotateLocal(rig->MainCam->transform, rig->finalPos->transform.LocalEulerAngles(), kCameraSettleSeconds);
   }
-  if (engine::SceneObject* marker = Manager->FinishPoint) {
+  if (engine::SceneObject* marker = Manager->scenery.FinishPoint) {
     const engine::Vec3 p = marker->transform.Position();
     tweens.Move(marker->transform, engine::Vec3(p.x, p.y, carZ), kMarkerSeconds);
   }
@@ -85,7 +85,7 @@ void FinishStepAction::GameComplete() {
 }
 
 void FinishStepAction::CallToGameCompleteScreen() {
-  if (Manager->_dataManager) FinishCompletion::AdvanceMission(*Manager->_dataManager);
+  if (Manager->progress._dataManager) FinishCompletion::AdvanceMission(*Manager->progress._dataManager);
   Invoke("MoveToNextMission", FinishCompletion::kWinScreenDelay);
 }
 
