@@ -54,7 +54,7 @@ void LevelDrive(benchmark::State& state) {
     manager.PressPedal();
     state.ResumeTiming();
     double t = 0.0;
-    const auto* damage = manager.ActiveCar->GetComponent<game::VehicleDamage>();
+    const auto* damage = manager.cars.ActiveCar->GetComponent<game::VehicleDamage>();
     const auto decided = [&] { return rules->isFinish || damage->IsWrecked(); };
     while (t < kGiveUpSeconds && !decided()) {
       engine->Tick(kFrame);

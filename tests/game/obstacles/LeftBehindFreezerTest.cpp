@@ -53,7 +53,7 @@ TEST(LeftBehindFreezer, FreezesOnlyWhatLiesBehindTheCarsAndOutOfView) {
   EXPECT_FALSE(behind.collider->Enabled()) << "no collider is left standing as scenery";
   EXPECT_TRUE(behind.object->ActiveInHierarchy()) << "the piece is still drawn";
   for (const Piece* kept : {&near, &ahead, &flying}) EXPECT_TRUE(kept->body->Enabled()) << kept->object->transform.Position().z - car.z;
-  for (auto* body : m.ActiveCar->GetComponentsInChildren<engine::Rigidbody>()) EXPECT_TRUE(body->Enabled());
+  for (auto* body : m.cars.ActiveCar->GetComponentsInChildren<engine::Rigidbody>()) EXPECT_TRUE(body->Enabled());
 
   game.Run(1.0);
   EXPECT_EQ(behind.object->transform.Position(), lying) << "a frozen piece does not move";
