@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/obstacles/CarriedColliders.h"
 #include "game/vehicles/MissionContext.h"
@@ -43,10 +44,12 @@ void DistanceActivation::WakeNear(float wakeZ) {
 }
 
 void DistanceActivation::ParkFar(float wakeZ, const MissionContext& mission) {
-  for (engine::Rigidbody* body : engine().FindObjectsOfType<engine::Rigidbody>()) {
+  // A copy: a body switched off leaves the world's list.
+  const std::vector<engine::Rigidbody*> bodies = engine::PhysicsWorld::Of(engine()).Bodies();
+  for (engine::Rigidbody* body : bodies) {
     // Only what game code alone moves: a loose body far ahead (a wreck bursting, debris a
     // rival threw) is moving in sight and keeps its physics.
-    if (!body->Enabled() || !body->IsKinematic() || body->transform.Position().z <= wakeZ) continue;
+    if (!body->IsKinematic() || body->transform.Position().z <= wakeZ) continue;
     if (IsPartOfACar(body->gameObject, mission)) continue;
     Parked parked{body, {}};
     for (engine::Collider* collider : CollidersCarriedBy(*body)) {

@@ -1,9 +1,11 @@
 #include "game/obstacles/LeftBehindFreezer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/obstacles/CarriedColliders.h"
@@ -25,7 +27,8 @@ void LeftBehindFreezer::Update() {
 
 int LeftBehindFreezer::FreezeLeftBehind() {
   MissionContext* mission = MissionContext::Current();
-  engine::Camera* camera = engine::Camera::Main(engine());
+  engine::Camera* camera = camera_.Get();
+  if (!camera || !camera->IsActiveAndEnabled()) camera_ = camera = engine::Camera::Main(engine());
   const engine::SceneObject* car = mission ? mission->DrivenCar() : nullptr;
   if (!car || !camera) return 0;
   const engine::SceneObject* rival = mission->RacingRival();
@@ -34,8 +37,9 @@ int LeftBehindFreezer::FreezeLeftBehind() {
   float rearZ = std::min(eye.z, car->transform.Position().z);
   if (rival) rearZ = std::min(rearZ, rival->transform.Position().z);
   int frozenNow = 0;
-  for (engine::Rigidbody* body : engine().FindObjectsOfType<engine::Rigidbody>()) {
-    if (!body->Enabled()) continue;
+  // A copy: a body switched off leaves the world's list.
+  const std::vector<engine::Rigidbody*> bodies = engine::PhysicsWorld::Of(engine()).Bodies();
+  for (engine::Rigidbody* body : bodies) {
     if (!body->IsKinematic() && body->Velocity().z > kStillFlyingForward) continue;
     const engine::Vec3 at = body->transform.Position();
     if (at.z > rearZ - behindMetres) continue;
