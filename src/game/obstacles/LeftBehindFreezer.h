@@ -7,11 +7,6 @@
 // One per gameplay scene; it looks again every checkEvery seconds of game time.
 #include "engine/core/Behaviour.h"
 
-namespace engine {
-class Rigidbody;
-class SceneObject;
-}  // namespace engine
-
 namespace game {
 
 class LeftBehindFreezer : public engine::Behaviour {
@@ -28,8 +23,6 @@ class LeftBehindFreezer : public engine::Behaviour {
   int Frozen() const { return frozen_; }
 
  private:
-  static void Freeze(engine::SceneObject& object, engine::Rigidbody& body);
-
   float sinceCheck_ = 0.f;
   int frozen_ = 0;
 };

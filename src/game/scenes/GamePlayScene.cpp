@@ -8,6 +8,7 @@
 #include "game/mission/DataManager.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/LevelsData.h"
+#include "game/obstacles/DistanceActivation.h"
 #include "game/obstacles/LeftBehindFreezer.h"
 #include "game/scenes/AppPanelsBuilder.h"
 #include "game/scenes/AppServicesBuilder.h"
@@ -128,6 +129,7 @@ void GamePlayScene::Build(engine::Engine& engine, const GameContent& content) {
   RivalFactory::Build(manager, content.cars);
   BuildCameraRig(engine, manager, content);
   BuildSound(engine, manager);
+  engine.CreateObject("DistanceActivation").AddComponent<DistanceActivation>();
   engine.CreateObject("LeftBehindFreezer").AddComponent<LeftBehindFreezer>();
 }
 
