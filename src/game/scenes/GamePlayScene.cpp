@@ -10,6 +10,7 @@
 #include "game/mission/LevelsData.h"
 #include "game/scenes/AppPanelsBuilder.h"
 #include "game/scenes/AppServicesBuilder.h"
+#include "game/scenes/BombCamBuilder.h"
 #include "game/scenes/CarFactory.h"
 #include "game/scenes/EnvironmentBuilder.h"
 #include "game/scenes/FinishLineBuilder.h"
@@ -125,6 +126,7 @@ void GamePlayScene::Build(engine::Engine& engine, const GameContent& content) {
   UnlockCardViewBuilder::Build(engine, manager);
   MenuScreensBuilder::Build(engine, manager, content.cars);
   RivalFactory::Build(manager, content.cars);
+  BombCamBuilder::Build(engine, manager);
   BuildCameraRig(engine, manager, content);
   BuildSound(engine, manager);
 }
