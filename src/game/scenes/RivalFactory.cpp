@@ -215,7 +215,7 @@ engine::SceneObject& RivalFactory::BuildBomb(engine::Engine& engine) {
   Shape(engine, bomb, "fuse", engine::Primitives::Cylinder(0.04f, 0.25f, 6), cord, Vec3(0.f, kBombRadius + 0.1f, 0.f));
   // A burning fuse, big and bright enough to pick out against the sky at the top of the arc.
   static const engine::MaterialPtr sparkle = Glow("fuse spark", Vec4(1.f, 0.75f, 0.2f, 0.6f), Vec4(1.f, 0.7f, 0.2f, 1.f));
-  Shape(engine, bomb, "fuseSpark", engine::Primitives::Sphere(0.7f, 10, 8), sparkle, Vec3(0.f, kBombRadius + 0.25f, 0.f));
+  Shape(engine, bomb, "fuseSpark", engine::Primitives::Sphere(1.1f, 10, 8), sparkle, Vec3(0.f, kBombRadius + 0.25f, 0.f));
   auto& body = bomb.AddComponent<engine::Rigidbody>();
   body.SetMass(kBombMass);
   bomb.AddComponent<engine::SphereCollider>().radius = kBombRadius;
