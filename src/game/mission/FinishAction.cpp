@@ -104,29 +104,13 @@ void FinishAction::Update() {
 void FinishAction::GameComplete() {
   if (!Manager) Manager = GameManager::instance;
   if (!Manager) return;
-  switch (FinishCompletion::Run(*Manager)) {
-    case FinishCompletion::Outcome::Won:
-      CallToGameCompleteScreen();
-      break;
-    case FinishCompletion::Outcome::Lost:
-      Invoke("GameFail", FinishCompletion::kLostRaceScreenDelay);
-      break;
-    case FinishCompletion::Outcome::Undecided:
-      break;
-  }
+  FinishCompletion::Complete(*this, *Manager);
 }
 
-void FinishAction::CallToGameCompleteScreen() {
-  if (Manager && Manager->progress._dataManager) FinishCompletion::AdvanceMission(*Manager->progress._dataManager);
-  Invoke("MoveToNextMission", FinishCompletion::kWinScreenDelay);
-}
+void FinishAction::CallToGameCompleteScreen() { FinishCompletion::ScheduleWinScreen(*this, Manager); }
 
-void FinishAction::MoveToNextMission() {
-  if (Manager) FinishCompletion::ShowResult(*Manager, true);
-}
+void FinishAction::MoveToNextMission() { FinishCompletion::ShowResult(Manager, true); }
 
-void FinishAction::GameFail() {
-  if (Manager) FinishCompletion::ShowResult(*Manager, false);
-}
+void FinishAction::GameFail() { FinishCompletion::ShowResult(Manager, false); }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/mission/FinishCompletion.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "game/mission/DataManager.h"
 #include "game/mission/GameManager.h"
@@ -38,6 +39,24 @@ FinishCompletion::Outcome FinishCompletion::Run(GameManager& manager) {
   return Outcome::Won;
 }
 
+void FinishCompletion::Complete(engine::Behaviour& finish, GameManager& manager) {
+  switch (Run(manager)) {
+    case Outcome::Won:
+      ScheduleWinScreen(finish, &manager);
+      break;
+    case Outcome::Lost:
+      finish.Invoke("GameFail", kLostRaceScreenDelay);
+      break;
+    case Outcome::Undecided:
+      break;
+  }
+}
+
+void FinishCompletion::ScheduleWinScreen(engine::Behaviour& finish, GameManager* manager) {
+  if (manager && manager->progress._dataManager) AdvanceMission(*manager->progress._dataManager);
+  finish.Invoke("MoveToNextMission", kWinScreenDelay);
+}
+
 void FinishCompletion::AdvanceMission(DataManager& data) {
   // The counter first, then the level, as every caller that moves a mission on does; in
   // one batch, so a kill between them cannot show the next mission number on the old level.
@@ -46,9 +65,10 @@ void FinishCompletion::AdvanceMission(DataManager& data) {
   data.SetMissionNo(NextLevelIndex(data.CurrentMissionNo));
 }
 
-void FinishCompletion::ShowResult(GameManager& manager, bool won) {
-  if (manager.progress._dataManager) manager.progress._dataManager->isGameComplete = won;
-  engine::SceneObject* screen = won ? manager.hud.GameCompleteScreen : manager.hud.GameFailScreen;
+void FinishCompletion::ShowResult(GameManager* manager, bool won) {
+  if (!manager) return;
+  if (manager->progress._dataManager) manager->progress._dataManager->isGameComplete = won;
+  engine::SceneObject* screen = won ? manager->hud.GameCompleteScreen : manager->hud.GameFailScreen;
   if (screen) screen->SetActive(true);
 }
 

@@ -72,29 +72,13 @@ void FinishStepAction::BringFinishToCar() {
 void FinishStepAction::GameComplete() {
   if (!Manager) return;
   BringFinishToCar();
-  switch (FinishCompletion::Run(*Manager)) {
-    case FinishCompletion::Outcome::Won:
-      CallToGameCompleteScreen();
-      break;
-    case FinishCompletion::Outcome::Lost:
-      Invoke("GameFail", FinishCompletion::kLostRaceScreenDelay);
-      break;
-    case FinishCompletion::Outcome::Undecided:
-      break;
-  }
+  FinishCompletion::Complete(*this, *Manager);
 }
 
-void FinishStepAction::CallToGameCompleteScreen() {
-  if (Manager->progress._dataManager) FinishCompletion::AdvanceMission(*Manager->progress._dataManager);
-  Invoke("MoveToNextMission", FinishCompletion::kWinScreenDelay);
-}
+void FinishStepAction::CallToGameCompleteScreen() { FinishCompletion::ScheduleWinScreen(*this, Manager); }
 
-void FinishStepAction::MoveToNextMission() {
-  if (Manager) FinishCompletion::ShowResult(*Manager, true);
-}
+void FinishStepAction::MoveToNextMission() { FinishCompletion::ShowResult(Manager, true); }
 
-void FinishStepAction::GameFail() {
-  if (Manager) FinishCompletion::ShowResult(*Manager, false);
-}
+void FinishStepAction::GameFail() { FinishCompletion::ShowResult(Manager, false); }
 
 }  // namespace game

@@ -8,6 +8,8 @@
 #include "game/mission/DataManager.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/LevelsData.h"
+#include "game/obstacles/DistanceActivation.h"
+#include "game/obstacles/LeftBehindFreezer.h"
 #include "game/scenes/AppPanelsBuilder.h"
 #include "game/scenes/AppServicesBuilder.h"
 #include "game/scenes/BombCamBuilder.h"
@@ -129,6 +131,8 @@ void GamePlayScene::Build(engine::Engine& engine, const GameContent& content) {
   BombCamBuilder::Build(engine, manager);
   BuildCameraRig(engine, manager, content);
   BuildSound(engine, manager);
+  engine.CreateObject("DistanceActivation").AddComponent<DistanceActivation>();
+  engine.CreateObject("LeftBehindFreezer").AddComponent<LeftBehindFreezer>();
 }
 
 }  // namespace game
