@@ -26,7 +26,7 @@ class MissionContext;
 class DistanceActivation : public engine::Behaviour {
  public:
   /// How far beyond the leading car a body waits out of the physics.
-  float aheadMetres = 100.f;
+  float aheadMetres = 120.f;
   /// Seconds of game time between two looks.
   float checkEvery = 0.25f;
 
