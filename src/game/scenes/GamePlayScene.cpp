@@ -12,6 +12,7 @@
 #include "game/obstacles/LeftBehindFreezer.h"
 #include "game/scenes/AppPanelsBuilder.h"
 #include "game/scenes/AppServicesBuilder.h"
+#include "game/scenes/BombCamBuilder.h"
 #include "game/scenes/CarFactory.h"
 #include "game/scenes/EnvironmentBuilder.h"
 #include "game/scenes/FinishLineBuilder.h"
@@ -127,6 +128,7 @@ void GamePlayScene::Build(engine::Engine& engine, const GameContent& content) {
   UnlockCardViewBuilder::Build(engine, manager);
   MenuScreensBuilder::Build(engine, manager, content.cars);
   RivalFactory::Build(manager, content.cars);
+  BombCamBuilder::Build(engine, manager);
   BuildCameraRig(engine, manager, content);
   BuildSound(engine, manager);
   engine.CreateObject("DistanceActivation").AddComponent<DistanceActivation>();
