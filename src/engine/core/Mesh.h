@@ -22,6 +22,17 @@ struct Mesh {
   std::uint64_t version = 0;
   void MarkChanged() { ++version; }
 
+  /// A primitive built to a size (a box, a cylinder, a sphere) is the unit shape `drawnAs`
+  /// scaled by `drawnScale`: it is drawn as that shared shape, so every size of it batches
+  /// with every other. Editing the vertices (a dent) makes it draw as itself again.
+  std::shared_ptr<const Mesh> drawnAs;
+  Vec3 drawnScale{1.f};
+  std::uint64_t drawnAsVersion = 0;
+  /// The shared unit shape this mesh draws as, or null when it draws as itself.
+  const std::shared_ptr<const Mesh>* DrawnAsUnit() const {
+    return drawnAs && version == drawnAsVersion ? &drawnAs : nullptr;
+  }
+
   /// Recomputes smooth vertex normals from the triangles.
   void RecalculateNormals();
   /// Axis-aligned bounds of the vertices (zero box when empty).

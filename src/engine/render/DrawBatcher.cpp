@@ -64,14 +64,16 @@ void DrawBatcher::AddPart(const MeshRenderer& renderer, const MaterialPtr& mater
                           std::uint32_t count, const Vec3& eye) {
   count -= count % 3;
   if (count == 0) return;
-  const Mesh* mesh = renderer.mesh.get();
+  // A sized primitive draws as its shared unit shape, scaled per instance.
+  const std::shared_ptr<const Mesh>* unit = renderer.mesh->DrawnAsUnit();
+  const Mesh* mesh = unit ? unit->get() : renderer.mesh.get();
   auto it = std::find_if(batches_.begin(), batches_.end(), [&](const DrawBatch& b) {
     return b.mesh == mesh && b.firstIndex == first && b.indexCount == count && SameLook(*b.look, *material);
   });
   if (it == batches_.end()) {
     DrawBatch batch;
     batch.mesh = mesh;
-    batch.meshRef = renderer.mesh;
+    batch.meshRef = unit ? std::const_pointer_cast<Mesh>(*unit) : renderer.mesh;
     batch.look = material.get();
     batch.lookRef = material;
     batch.firstIndex = first;
@@ -81,6 +83,7 @@ void DrawBatcher::AddPart(const MeshRenderer& renderer, const MaterialPtr& mater
   }
   DrawInstance instance;
   instance.model = renderer.transform.LocalToWorld();
+  if (unit) instance.model = glm::scale(instance.model, renderer.mesh->drawnScale);
   instance.color = material->color;
   instance.emission = Vec4(material->EffectiveEmission(), 0.f);
   it->instances.push_back(instance);

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
 
 #include "engine/render/MeshBuilder.h"
 
@@ -9,9 +13,25 @@ namespace engine {
 
 namespace {
 constexpr float kTau = 6.28318530718f;
+
+// One unit shape per kind and tessellation for the whole run; never edited once made.
+std::shared_ptr<const Mesh> UnitShape(const std::string& key, const std::function<MeshPtr()>& build) {
+  static std::mutex guard;
+  static std::map<std::string, std::shared_ptr<const Mesh>> shapes;
+  const std::lock_guard<std::mutex> lock(guard);
+  auto& shape = shapes[key];
+  if (!shape) shape = build();
+  return shape;
 }
 
-MeshPtr Primitives::Box(const Vec3& size) {
+MeshPtr DrawnAs(MeshPtr sized, std::shared_ptr<const Mesh> unit, const Vec3& scale) {
+  sized->drawnAs = std::move(unit);
+  sized->drawnScale = scale;
+  sized->drawnAsVersion = sized->version;
+  return sized;
+}
+
+MeshPtr BuildBox(const Vec3& size) {
   MeshBuilder b("Box");
   const Vec3 h = size * 0.5f;
   b.Quad(Vec3(h.x, 0, 0), Vec3(0, 0, -size.z), Vec3(0, size.y, 0));
@@ -23,8 +43,20 @@ MeshPtr Primitives::Box(const Vec3& size) {
   return b.Finish();
 }
 
+}  // namespace
+
+MeshPtr Primitives::Box(const Vec3& size) {
+  return DrawnAs(BuildBox(size), UnitShape("box", [] { return BuildBox(Vec3(1.f)); }), size);
+}
+
 MeshPtr Primitives::Cylinder(float radius, float height, int segments) {
   segments = std::max(3, segments);
+  // Every vertex is linear in the radius across and the height along y: the unit one scales.
+  auto unit = UnitShape("cylinder " + std::to_string(segments), [segments] { return BuildCylinder(0.5f, 1.f, segments); });
+  return DrawnAs(BuildCylinder(radius, height, segments), std::move(unit), Vec3(2.f * radius, height, 2.f * radius));
+}
+
+MeshPtr Primitives::BuildCylinder(float radius, float height, int segments) {
   MeshBuilder b("Cylinder");
   const float h = height * 0.5f;
   // Side: one ring per cap, the seam duplicated so u runs 0..1 around.
@@ -60,6 +92,12 @@ MeshPtr Primitives::Cylinder(float radius, float height, int segments) {
 MeshPtr Primitives::Sphere(float radius, int segments, int rings) {
   segments = std::max(3, segments);
   rings = std::max(2, rings);
+  auto unit = UnitShape("sphere " + std::to_string(segments) + " " + std::to_string(rings),
+                        [segments, rings] { return BuildSphere(0.5f, segments, rings); });
+  return DrawnAs(BuildSphere(radius, segments, rings), std::move(unit), Vec3(2.f * radius));
+}
+
+MeshPtr Primitives::BuildSphere(float radius, int segments, int rings) {
   MeshBuilder b("Sphere");
   for (int j = 0; j <= rings; ++j) {
     const float v = static_cast<float>(j) / rings;

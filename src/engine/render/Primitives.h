@@ -26,6 +26,8 @@ struct CarBodySize {
 
 class Primitives {
  public:
+  // Boxes, cylinders and spheres of every size draw as one shared unit shape each, scaled
+  // (see Mesh::drawnAs), so they batch together.
   /// Box of `size` centred on the origin, flat-shaded, UVs 0..1 on each face.
   static MeshPtr Box(const Vec3& size = Vec3(1.f));
   /// Upright cylinder (along y) centred on the origin, with caps.
@@ -44,6 +46,10 @@ class Primitives {
   static MeshPtr CarWindows(const CarBodySize& size = {});
   /// Wheel as a short cylinder turning about x, centred on the origin.
   static MeshPtr Wheel(float radius = 0.35f, float width = 0.25f, int segments = 14);
+
+ private:
+  static MeshPtr BuildCylinder(float radius, float height, int segments);
+  static MeshPtr BuildSphere(float radius, int segments, int rings);
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -19,6 +21,8 @@ class DrawBatcherTest : public ::testing::Test {
     r.SetSharedMaterial(material);
     return r;
   }
+  /// What a batch of `mesh` draws: a sized primitive's shared unit shape, else the mesh.
+  static const Mesh* Drawn(const MeshPtr& mesh) { return mesh->drawnAs ? mesh->drawnAs.get() : mesh.get(); }
   const std::vector<DrawBatch>& Collect() {
     batcher.Collect(engine, Vec3(0.f));
     return batcher.Batches();
@@ -43,7 +47,7 @@ TEST_F(DrawBatcherTest, SameMeshAndLookShareOneBatchWhateverTheirColour) {
 
   const auto& batches = Collect();
   ASSERT_EQ(batches.size(), 2u);
-  const DrawBatch& boxes = batches[0].mesh == box.get() ? batches[0] : batches[1];
+  const DrawBatch& boxes = batches[0].mesh == Drawn(box) ? batches[0] : batches[1];
   ASSERT_EQ(boxes.instances.size(), 52u);
   EXPECT_EQ(boxes.instances[50].color, Vec4(1.f, 0.f, 0.f, 1.f)) << "the copy's colour travels per instance";
   EXPECT_EQ(boxes.instances[51].emission, Vec4(1.f, 1.f, 1.f, 0.f));
@@ -119,10 +123,39 @@ TEST_F(DrawBatcherTest, ACullingMaskLeavesTheOtherLayersOut) {
   Add(ball, crate).gameObject.SetLayer(kStand);
   batcher.Collect(engine, Vec3(0.f), ~(1u << kStand));
   ASSERT_EQ(batcher.Batches().size(), 1u);
-  EXPECT_EQ(batcher.Batches()[0].mesh, box.get());
+  EXPECT_EQ(batcher.Batches()[0].mesh, Drawn(box));
   batcher.Collect(engine, Vec3(0.f), 1u << kStand);
   ASSERT_EQ(batcher.Batches().size(), 1u);
-  EXPECT_EQ(batcher.Batches()[0].mesh, ball.get());
+  EXPECT_EQ(batcher.Batches()[0].mesh, Drawn(ball));
+}
+
+TEST_F(DrawBatcherTest, EverySizeOfAPrimitiveSharesOneBatchUntilItsVerticesChange) {
+  const MeshPtr brick = Primitives::Box(Vec3(0.5f, 0.25f, 0.25f));
+  const MeshPtr beam = Primitives::Box(Vec3(12.f, 0.4f, 0.4f));
+  const MeshPtr dented = Primitives::Box(Vec3(1.f, 0.5f, 2.f));
+  Add(brick, crate, Vec3(1.f, 0.f, 0.f));
+  Add(beam, crate);
+  Add(box, crate);
+  Add(dented, crate);
+  const MeshPtr pole = Primitives::Cylinder(0.06f, 2.f);
+  const MeshPtr drum = Primitives::Cylinder(0.5f, 0.3f);
+  Add(pole, crate);
+  Add(drum, crate);
+  ASSERT_EQ(Collect().size(), 2u) << "every box in one batch, every cylinder in another";
+  const DrawBatch& boxes = Collect()[0].instances.size() == 4 ? Collect()[0] : Collect()[1];
+  ASSERT_EQ(boxes.instances.size(), 4u);
+  // The unit shape scaled by the instance lands on the sized mesh's own corners.
+  const Vec3 corner = Vec3(boxes.instances[0].model * Vec4(boxes.mesh->positions[0], 1.f));
+  EXPECT_NEAR(glm::distance(corner, brick->positions[0] + Vec3(1.f, 0.f, 0.f)), 0.f, 1e-5f);
+  std::size_t triangles = 0;
+  for (const MeshPtr& m : {brick, beam, box, dented, pole, drum}) triangles += m->indices.size() / 3;
+  EXPECT_EQ(batcher.Triangles(), static_cast<int>(triangles)) << "the same triangles as the sized meshes";
+
+  dented->positions[0].y -= 0.1f;  // a dent
+  dented->MarkChanged();
+  const auto& after = Collect();
+  ASSERT_EQ(after.size(), 3u) << "a dented box draws as itself";
+  EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const DrawBatch& b) { return b.mesh == dented.get(); }));
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ TEST(MeshCacheTest, PartsBuiltApartWithSharedMeshesCountAsOneDrawCall) {
       auto& limb = engine.CreateObject("arm");
       limb.transform.SetPosition(Vec3(0.f, 0.f, 5.f * figure));
       auto& r = limb.AddComponent<MeshRenderer>();
-      const MeshPtr own = Primitives::Box(Vec3(0.14f, 0.62f, 0.14f));
+      // A wheel: boxes of any size already draw as one shared unit box.
+      const MeshPtr own = Primitives::Wheel(0.3f, 0.2f);
       r.mesh = share ? MeshCache::Of(engine).Share(own) : own;
       r.SetSharedMaterial(skin);
     }
