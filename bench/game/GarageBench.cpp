@@ -36,7 +36,7 @@ std::unique_ptr<engine::Engine> GarageShown() {
 void GarageOpen(benchmark::State& state) {
   engine::log::SetQuiet(true);
   auto engine = GarageShown();
-  engine::SceneObject* panel = game::GameManager::instance->carGaragePanel;
+  engine::SceneObject* panel = game::GameManager::instance->hud.carGaragePanel;
   for (auto _ : state) {
     panel->SetActive(false);
     panel->SetActive(true);

@@ -1,6 +1,9 @@
-// Headless speed of the game itself: one level driven from its spawn point onto the finish
-// step that stops it, with the pedal held, as the bot and CI play it. The counter "x_realtime" is
-// simulated seconds per wall-clock second on one core; scene building is not timed.
+// Headless speed of the game itself: one level driven from its spawn point with the pedal held
+// until the mission is decided, on the finish step that stops the car or in a wreck (level 10's
+// hazards wreck a car that never lets go of the pedal, as they are meant to), as the bot and CI
+// play it. The counter "x_realtime" is simulated seconds per wall-clock second on one core;
+// scene building is not timed. "finished" (1 on a finish step, 0 for a wreck), "sim_seconds",
+// "allowance" and "end_z" are the drive's result, which a change for speed must leave alone.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,6 +15,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SplashBoot.h"
 #include "game/vehicles/VehicleControllerGame.h"
+#include "game/vehicles/VehicleDamage.h"
 #include "platform/store/MemoryStore.h"
 
 namespace {
@@ -46,20 +50,25 @@ void LevelDrive(benchmark::State& state) {
     DisarmCrushers(*engine);
     game::GameManager& manager = *game::GameManager::instance;
     manager.HideBossFight();
-    const auto* rules = manager.ActiveCar->GetComponent<game::VehicleControllerGame>();
+    const auto* rules = manager.cars.ActiveCar->GetComponent<game::VehicleControllerGame>();
     manager.PressPedal();
     state.ResumeTiming();
     double t = 0.0;
-    while (t < kGiveUpSeconds && !rules->isFinish) {
+    const auto* damage = manager.cars.ActiveCar->GetComponent<game::VehicleDamage>();
+    const auto decided = [&] { return rules->isFinish || damage->IsWrecked(); };
+    while (t < kGiveUpSeconds && !decided()) {
       engine->Tick(kFrame);
       t += kFrame;
     }
     simulated += t;
     state.PauseTiming();
+    state.counters["finished"] = rules->isFinish ? 1.0 : 0.0;
+    state.counters["allowance"] = manager.PlayerDamageAllowance();
+    state.counters["end_z"] = manager.PlayerCarPosition().z;
     engine.reset();
     if (t >= kGiveUpSeconds) {
       // Timing stays paused: the run reports the error instead of a figure.
-      state.SkipWithError("the car never reached a finish step");
+      state.SkipWithError("the car neither reached a finish step nor was wrecked");
       break;
     }
     state.ResumeTiming();

@@ -17,6 +17,7 @@
 #include "engine/render/RenderShowcase.h"
 #include "engine/render/UiGeometry.h"
 #include "engine/render/Window.h"
+#include "engine/ui/UiShowcase.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {
@@ -27,7 +28,8 @@ constexpr double kFrame = 1.0 / 60.0;
 
 std::unique_ptr<engine::Engine> Level() {
   auto engine = std::make_unique<engine::Engine>();
-  engine::BuildRenderShowcase(*engine, kObjects, kWidgets);
+  engine::BuildRenderShowcase(*engine, kObjects);
+  engine::BuildUiShowcase(*engine, kWidgets);
   engine->Tick(kFrame);
   return engine;
 }

@@ -32,7 +32,7 @@ std::unique_ptr<engine::Engine> LaidOutBonusLevel() {
 
 bool ResultShown(const game::GameManager& m) {
   auto shown = [](const engine::SceneObject* o) { return o && o->ActiveInHierarchy(); };
-  return shown(m.GameCompleteScreen) || shown(m.GameFailScreen);
+  return shown(m.hud.GameCompleteScreen) || shown(m.hud.GameFailScreen);
 }
 
 void BonusRace(benchmark::State& state) {

@@ -46,7 +46,7 @@ bool CloseFullScreenAd(GameSession& session, const FrameStep& step) {
 }
 
 bool ThrowBombWatchingVideo(GameSession& session, game::GameManager& mission, const FrameStep& step) {
-  engine::WeakRef<engine::SceneObject> button = mission.throughBombBtn;
+  engine::WeakRef<engine::SceneObject> button = mission.hud.throughBombBtn;
   if (!game::TapBombButton(mission)) return false;
   if (!game::GrantBombVideoReward(session.Engine())) {
     // The network answers the show only at the next frame the game runs.

@@ -63,7 +63,7 @@ void AutoplayBot::PlayFrame() {
     current_ = mission;
   }
   // The mission is laid out in the controller's start step, a frame after the load.
-  if (mission && mission != begunFor_.Get() && mission->CurrentLevel) {
+  if (mission && mission != begunFor_.Get() && mission->progress.CurrentLevel) {
     begunFor_ = mission;
     BeginMission(*mission);
   }
@@ -82,20 +82,21 @@ void AutoplayBot::PlayFrame() {
 void AutoplayBot::BombARivalAhead(game::GameManager& mission) {
   // A player who watches the bomb video does it when the rival pulls away; the button is
   // down after a throw until the rival comes back, so asking every frame is harmless.
-  if (mission.State() != game::MissionState::Playing || !mission.activeRivalCar || !mission.ActiveCar) return;
-  const float lead = mission.activeRivalCar->transform.Position().z - mission.ActiveCar->transform.Position().z;
+  if (mission.State() != game::MissionState::Playing || !mission.cars.activeRivalCar || !mission.cars.ActiveCar) return;
+  const float lead =
+      mission.cars.activeRivalCar->transform.Position().z - mission.cars.ActiveCar->transform.Position().z;
   if (lead > kRivalLeadForBombMetres && ads_.MayAskForVideo() && game::TapBombButton(mission)) ads_.ChoseVideo();
 }
 
 void AutoplayBot::BeginMission(game::GameManager& mission) {
-  const auto& levels = mission.Levels;
-  const auto it = std::find(levels.begin(), levels.end(), mission.CurrentLevel);
+  const auto& levels = mission.progress.Levels;
+  const auto it = std::find(levels.begin(), levels.end(), mission.progress.CurrentLevel);
   outcome_ = MissionOutcome{};
   // As the caption counts: "MISSION 1" for the first.
   outcome_.mission = game::DataManager::instance ? game::DataManager::instance->missionNoToShow + 1 : 0;
   outcome_.level = it == levels.end() ? 0 : static_cast<int>(it - levels.begin()) + 1;
-  outcome_.env = mission.CurrentLevel->ModeNo;
-  outcome_.bonus = mission.CurrentLevel->isBonusMission;
+  outcome_.env = mission.progress.CurrentLevel->ModeNo;
+  outcome_.bonus = mission.progress.CurrentLevel->isBonusMission;
   outcome_.cashBefore = Cash();
   inMission_ = true;
   resultSeen_ = false;
@@ -122,8 +123,8 @@ void AutoplayBot::HoldPedal() {
 
 void AutoplayBot::WatchForResult(game::GameManager& mission) {
   if (resultSeen_) return;
-  const bool won = Shown(mission.GameCompleteScreen);
-  const bool failed = Shown(mission.GameFailScreen);
+  const bool won = Shown(mission.hud.GameCompleteScreen);
+  const bool failed = Shown(mission.hud.GameFailScreen);
   if (!won && !failed) return;
   resultSeen_ = true;
   outcome_.allowance = mission.PlayerDamageAllowance();

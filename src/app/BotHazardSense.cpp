@@ -38,11 +38,12 @@ void BotHazardSense::BeginMission() {
 
 void BotHazardSense::FindCrushers(const engine::Engine& engine, const game::GameManager& mission) {
   // Every level is built into the scene; only the blocks of the one being played count.
-  level_ = mission.CurrentLevel;
+  level_ = mission.progress.CurrentLevel;
   crushers_.clear();
   if (!level_) return;
-  const auto it = std::find(mission.Levels.begin(), mission.Levels.end(), mission.CurrentLevel);
-  levelNumber_ = static_cast<int>(it - mission.Levels.begin()) + 1;
+  const auto it =
+      std::find(mission.progress.Levels.begin(), mission.progress.Levels.end(), mission.progress.CurrentLevel);
+  levelNumber_ = static_cast<int>(it - mission.progress.Levels.begin()) + 1;
   for (engine::SceneObject* gantry : engine.FindAll("crusherGantry", /*includeInactive=*/true)) {
     auto* drop = gantry->GetComponent<game::CrusherDrop>();
     if (drop && gantry->transform.IsChildOf(level_->transform)) crushers_.emplace_back(drop);
@@ -66,10 +67,10 @@ const game::CrusherDrop* BotHazardSense::NextAhead(float carZ, float& entry, flo
 }
 
 bool BotHazardSense::WantsPedal(const engine::Engine& engine, const game::GameManager& mission) {
-  if (!mission.ActiveCar) return true;
-  if (level_.Get() != mission.CurrentLevel) FindCrushers(engine, mission);
+  if (!mission.cars.ActiveCar) return true;
+  if (level_.Get() != mission.progress.CurrentLevel) FindCrushers(engine, mission);
   float entry = 0.f, exit = 0.f;
-  const game::CrusherDrop* drop = NextAhead(mission.ActiveCar->transform.Position().z, entry, exit);
+  const game::CrusherDrop* drop = NextAhead(mission.cars.ActiveCar->transform.Position().z, entry, exit);
   // Once the bot has chosen its moment it drives on through: every fresh press of the
   // pedal kicks the car forward, so changing its mind would only make it lurch.
   if (!drop || drop == committed_ || entry <= kCommittedMetres) return true;

@@ -42,16 +42,16 @@ int CheapestAffordableLockedCar(const game::CarSelection& garage, const game::Da
 
 void BotShopper::Shop(engine::Engine& engine, game::GameManager& mission, int missionNumber) {
   note_.clear();
-  if (missionNumber < kFirstShoppingMission || !mission._dataManager) return;
+  if (missionNumber < kFirstShoppingMission || !mission.progress._dataManager) return;
   BuyCar(engine, mission);
   BuyUpgrade(engine, mission, missionNumber);
   if (!note_.empty()) note_ = " bought" + note_;
 }
 
 void BotShopper::BuyCar(engine::Engine& engine, game::GameManager& mission) {
-  game::DataManager& data = *mission._dataManager;
-  if (!mission.carGaragePanel || !Shown(engine, "garageBtn")) return;
-  auto* garage = mission.carGaragePanel->GetComponent<game::CarSelection>();
+  game::DataManager& data = *mission.progress._dataManager;
+  if (!mission.hud.carGaragePanel || !Shown(engine, "garageBtn")) return;
+  auto* garage = mission.hud.carGaragePanel->GetComponent<game::CarSelection>();
   if (!garage) return;
   const int car = CheapestAffordableLockedCar(*garage, data);
   if (car < 0 || !Tap(engine, "garageBtn")) return;
@@ -67,10 +67,10 @@ void BotShopper::BuyCar(engine::Engine& engine, game::GameManager& mission) {
 }
 
 void BotShopper::BuyUpgrade(engine::Engine& engine, game::GameManager& mission, int missionNumber) {
-  game::DataManager& data = *mission._dataManager;
+  game::DataManager& data = *mission.progress._dataManager;
   const bool carsLeft = std::find(data.unlockedCars.begin(), data.unlockedCars.end(), false) != data.unlockedCars.end();
   if (carsLeft && missionNumber % kSavingUpgradeEvery != 0) return;
-  auto* offer = mission.upgradePanel ? mission.upgradePanel->GetComponent<game::Upgrades>() : nullptr;
+  auto* offer = mission.hud.upgradePanel ? mission.hud.upgradePanel->GetComponent<game::Upgrades>() : nullptr;
   if (!offer || !Shown(engine, "upgradePanel")) return;
   const auto car = static_cast<std::size_t>(data.selectedCar);
   const int levels[] = {data.engineUpgrade.at(car), data.handlingUpgrade.at(car), data.brakeUpgrade.at(car)};

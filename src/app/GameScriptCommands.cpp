@@ -13,7 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiLookup.h"
-#include "game/menus/MenuAdServices.h"
+#include "game/ads/MenuAdServices.h"
 #include "game/mission/BombVideoServices.h"
 #include "game/mission/GameManager.h"
 
@@ -29,7 +29,7 @@ game::GameManager& Mission() {
 
 std::string CarReading(const std::string& field) {
   auto& mission = Mission();
-  if (!mission.ActiveCar) throw ScriptError("the mission has no active car");
+  if (!mission.cars.ActiveCar) throw ScriptError("the mission has no active car");
   const std::string position = Triple(mission.PlayerCarPosition(), 2);
   const std::string euler = Euler(mission.PlayerCarEulerAngles());
   const std::string speed = Fixed(mission.PlayerCarSpeed(), 2);

@@ -56,7 +56,7 @@ struct Fields {
 };
 
 std::string CameraReading(const Args& a) {
-  const game::CameraFollower* rig = Mission().CamFollow;
+  const game::CameraFollower* rig = Mission().cars.CamFollow;
   if (!rig) throw ScriptError("print camera: the mission has no camera rig");
   Fields fields;
   fields.values = {{"rig", Triple(rig->transform.Position(), 2)}, {"rig-euler", Euler(rig->transform.EulerAngles())}};
@@ -69,7 +69,7 @@ std::string CameraReading(const Args& a) {
 }
 
 std::string RivalReading(const Args& a) {
-  engine::SceneObject* rival = Mission().activeRivalCar;
+  engine::SceneObject* rival = Mission().cars.activeRivalCar;
   if (!rival) {
     if (a.empty()) return "absent";
     throw ScriptError("print rival: there is no rival in this mission now");
@@ -97,7 +97,7 @@ std::string PartReading(const game::DeAttachPart& part) {
 }
 
 engine::SceneObject& ActiveCar() {
-  engine::SceneObject* car = Mission().ActiveCar;
+  engine::SceneObject* car = Mission().cars.ActiveCar;
   if (!car) throw ScriptError("the mission has no active car");
   return *car;
 }

@@ -18,6 +18,7 @@
 #include "engine/render/RenderShowcase.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/ui/UiShowcase.h"
 #include "platform/ads/AdSimulation.h"
 #include "platform/device/OpenUrl.h"
 #include "platform/device/Toast.h"
@@ -91,6 +92,31 @@ bool InstallRenderer(engine::Engine& engine, engine::Window& window) {
   }
 }
 
+// The window of the run with its renderer and the window build's devices; null (and why,
+// then what the run does instead) when the desktop gives none.
+std::unique_ptr<engine::Window> OpenGameWindow(GameSession& session, const std::string& otherwise) {
+  const AppOptions& options = session.Options();
+  engine::WindowConfig config;
+  config.width = options.windowWidth;
+  config.height = options.windowHeight;
+  std::string error;
+  auto window = engine::Window::Open(config, &error);
+  if (!window || !InstallRenderer(session.Engine(), *window)) {
+    engine::log::Warning("no window (" + error + "): " + otherwise);
+    return nullptr;
+  }
+  UseRealDevices(session.Engine());
+  return window;
+}
+
+// GL objects must go while their context still exists, and the ads' tap routing points at
+// the window's renderer: both go back to headless ones before the window closes.
+void CloseRenderer(engine::Engine& engine) {
+  engine::Input::Of(engine).capturedPress = nullptr;
+  const engine::Vec2 size = engine::Renderer::Of(engine)->ScreenSize();
+  engine::Renderer::Install(engine, std::make_unique<engine::NullRenderer>(size));
+}
+
 // The window smoke run photographs the renderer's showcase instead of the game's first
 // scene (PEDALRUSH_WINDOW_SCENE=RenderShowcase), so it checks every drawing path even
 // while a screen of the game is plain.
@@ -101,7 +127,10 @@ void Boot(GameSession& session) {
     return;
   }
   auto& engine = session.Engine();
-  engine.scenes.RegisterBuilder("RenderShowcase", [](engine::Engine& e) { engine::BuildRenderShowcase(e); });
+  engine.scenes.RegisterBuilder("RenderShowcase", [](engine::Engine& e) {
+    engine::BuildRenderShowcase(e);
+    engine::BuildUiShowcase(e);
+  });
   engine.LoadSceneImmediate("RenderShowcase");
 }
 
@@ -121,16 +150,8 @@ bool MaybeScreenshot(const AppOptions& options, long frame, engine::Renderer& re
 int RunScriptInWindow(GameSession& session, const std::function<int()>& script) {
   const AppOptions& options = session.Options();
   engine::Engine& engine = session.Engine();
-  engine::WindowConfig config;
-  config.width = options.windowWidth;
-  config.height = options.windowHeight;
-  std::string error;
-  auto window = engine::Window::Open(config, &error);
-  if (!window || !InstallRenderer(engine, *window)) {
-    engine::log::Warning("no window (" + error + "): running the script headless");
-    return script();
-  }
-  UseRealDevices(engine);
+  auto window = OpenGameWindow(session, "running the script headless");
+  if (!window) return script();
   OpenSound(engine);
   engine::SdlInputBackend input(engine, static_cast<SDL_Window*>(window->NativeHandle()));
   // Scripted frames keep the fixed length, so a script reads the same in a window as headless.
@@ -154,24 +175,15 @@ int RunScriptInWindow(GameSession& session, const std::function<int()>& script) 
   const int exitCode = script();
   session.SetScreenshotTaker({});
   session.SetFrameStep({});
-  engine::Input::Of(engine).capturedPress = nullptr;  // it points at the window's renderer
-  engine::Renderer::Install(engine, std::make_unique<engine::NullRenderer>(renderer.ScreenSize()));
+  CloseRenderer(engine);
   return exitCode;
 }
 
 int RunWindow(GameSession& session) {
   const AppOptions& options = session.Options();
   engine::Engine& engine = session.Engine();
-  engine::WindowConfig config;
-  config.width = options.windowWidth;
-  config.height = options.windowHeight;
-  std::string error;
-  auto window = engine::Window::Open(config, &error);
-  if (!window || !InstallRenderer(engine, *window)) {
-    engine::log::Warning("no window (" + error + "): running headless");
-    return RunFramesHeadless(session);
-  }
-  UseRealDevices(engine);
+  auto window = OpenGameWindow(session, "running headless");
+  if (!window) return RunFramesHeadless(session);
   // Input first: it tells the UI the window's size before the first scene lays out.
   engine::SdlInputBackend input(engine, static_cast<SDL_Window*>(window->NativeHandle()));
   Boot(session);
@@ -199,8 +211,7 @@ int RunWindow(GameSession& session) {
     if (!options.screenshot.empty() && frame >= options.screenshotFrame && !options.frames) break;
     if (options.frames && frame >= *options.frames) break;
   }
-  // GL objects must go while their context still exists.
-  engine::Renderer::Install(engine, std::make_unique<engine::NullRenderer>(renderer.ScreenSize()));
+  CloseRenderer(engine);
   return exitCode;
 }
 

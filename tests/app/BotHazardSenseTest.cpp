@@ -21,8 +21,8 @@ TEST(BotHazardSense, LetsGoBeforeABlockThatWillBeDownAndDrivesUnderOneThatWillBe
       game::CrusherDrop& drop = game::test::FirstCrusher(game.engine);
       m.PressPedal();
       game.Run(0.1);
-      m.ActiveCar->transform.SetPosition(drop.transform.TransformPoint(engine::Vec3(0.f, 0.6f, -kBack)));
-      m.ActiveCar->GetComponent<engine::Rigidbody>()->SetVelocity(engine::Vec3(0.f, 0.f, kSpeed));
+      m.cars.ActiveCar->transform.SetPosition(drop.transform.TransformPoint(engine::Vec3(0.f, 0.6f, -kBack)));
+      m.cars.ActiveCar->GetComponent<engine::Rigidbody>()->SetVelocity(engine::Vec3(0.f, 0.f, kSpeed));
       game.Run(game::test::GamePlayHarness::kFrame);
       // Set the beat so the car would arrive in the middle of the rest, or of the hang.
       const double arrival = game.engine.time.time + (kBack - drop.halfFootprint.y - 2.2f) / m.PlayerCarSpeed();

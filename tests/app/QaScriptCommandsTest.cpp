@@ -60,9 +60,9 @@ TEST_F(QaScriptTest, TheNextMissionReadsLaidOutOnlyOnceItIsLaidOut) {
   ASSERT_EQ(run.status, 0) << run.err;
   auto* mission = game::GameManager::instance;
   ASSERT_TRUE(mission);
-  EXPECT_NE(mission->ActiveCar, nullptr) << "laid out means the car stands at the spawn point";
-  ASSERT_NE(mission->levelNoTxt, nullptr);
-  EXPECT_EQ(mission->levelNoTxt->text, "MISSION 2") << "and the caption is the new mission's";
+  EXPECT_NE(mission->cars.ActiveCar, nullptr) << "laid out means the car stands at the spawn point";
+  ASSERT_NE(mission->hud.levelNoTxt, nullptr);
+  EXPECT_EQ(mission->hud.levelNoTxt->text, "MISSION 2") << "and the caption is the new mission's";
 }
 
 TEST_F(QaScriptTest, TheCarReadsItsMotionBrakeLightAndParts) {

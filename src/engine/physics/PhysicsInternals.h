@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RestingPairDispatcher.h"
 
 namespace engine {
 
@@ -43,7 +44,7 @@ float DragToBulletDamping(float drag, float seconds);
 /// The Bullet objects of one world, in construction order.
 struct PhysicsWorld::Bullet {
   btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher{&configuration};
+  RestingPairDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};

@@ -211,6 +211,7 @@ void PhysicsWorld::Step(float seconds) {
   }
   std::erase_if(beforeBulletStep_, [](const Listener& l) { return !l.fn; });
   bullet_->world.stepSimulation(seconds, 0, seconds);
+  bullet_->dispatcher.ForgetGonePairs(*bullet_->world.getPairCache());
   WriteBack();
   contacts_->Collect(bullet_->dispatcher);
   contacts_->Dispatch();
@@ -233,8 +234,11 @@ PhysicsStats PhysicsWorld::Stats() const {
     if (bullet_->dispatcher.getManifoldByIndexInternal(i)->getNumContacts() > 0) ++stats.touching;
   }
   stats.stepMilliseconds = lastStepMilliseconds_;
+  stats.searchesSkipped = bullet_->dispatcher.SkippedSearches();
   return stats;
 }
+
+void PhysicsWorld::SetSkipRestingPairs(bool on) { bullet_->dispatcher.SetSkipResting(on); }
 
 void PhysicsWorld::UpdateDamping(float seconds) {
   if (seconds == dampingStep_) return;

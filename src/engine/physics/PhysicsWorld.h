@@ -52,6 +52,9 @@ struct PhysicsStats {
   int pairs = 0;        // pairs of objects whose boxes overlap, after the pair filter
   int touching = 0;     // of those, pairs with contact points
   double stepMilliseconds = 0.0;  // wall time of the last Step, syncing and callbacks included
+  // contact searches skipped since the world was made: pairs at rest that a search would
+  // only have found unchanged
+  std::uint64_t searchesSkipped = 0;
 };
 
 class PhysicsWorld {
@@ -102,6 +105,11 @@ class PhysicsWorld {
   /// One world step of `seconds` with its syncing and contact callbacks (the engine's
   /// PhysicsStep hook calls this; tests may too).
   void Step(float seconds);
+
+  /// Pairs at rest (nothing in them can move, nothing moved, and their last contact search
+  /// changed nothing) are not searched again; the world steps the same either way. On by
+  /// default; off searches every pair every step.
+  void SetSkipRestingPairs(bool on);
 
   /// Counts of the world as its last step left it, and what that step cost.
   PhysicsStats Stats() const;

@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/menus/MenuAdServices.h"
+#include "game/ads/MenuAdServices.h"
 #include "game/menus/MenuPulse.h"
 #include "game/menus/Upgrades.h"
 #include "game/mission/DataManager.h"
@@ -33,7 +33,7 @@ void SetButtonSprite(engine::SceneObject* button, const engine::Sprite& sprite) 
 }  // namespace
 
 void CarSelection::OnEnable() {
-  if (!_dataManager && Manager) _dataManager = Manager->_dataManager;
+  if (!_dataManager && Manager) _dataManager = Manager->progress._dataManager;
   if (!_dataManager) {
     engine::log::Error("CarSelection: no progress store; the garage cannot show the cars");
     return;
@@ -153,7 +153,7 @@ void CarSelection::SelectCar() {
   if (!_dataManager) return;
   if (Manager) {
     const auto spawned = static_cast<std::size_t>(_dataManager->selectedCar);
-    if (spawned < Manager->Cars.size()) Show(Manager->Cars[spawned], false);
+    if (spawned < Manager->cars.Cars.size()) Show(Manager->cars.Cars[spawned], false);
   }
   _dataManager->SetSelectedCar(currentIndex);
   if (Manager) Manager->SetCar(_dataManager->selectedCar);
@@ -167,7 +167,7 @@ void CarSelection::CloseGarage() {
   MenuAdServices& ads = MenuAds(engine());
   ads.Hide_All_Banner_Ad();
   ads.Show_GamePlay_Banner_Ad();
-  if (Manager) Show(Manager->carGaragePanel, false);
+  if (Manager) Show(Manager->hud.carGaragePanel, false);
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "game/menus/MenuAdServices.h"
+#include "game/ads/MenuAdServices.h"
 #include "platform/store/PersistentStore.h"
 
 namespace game {

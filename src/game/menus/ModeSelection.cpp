@@ -27,7 +27,7 @@ void ModeSelection::Mark(int modeNo, bool shown) {
 }
 
 void ModeSelection::OnEnable() {
-  if (!_dataManager && Manager) _dataManager = Manager->_dataManager;
+  if (!_dataManager && Manager) _dataManager = Manager->progress._dataManager;
   if (!_dataManager) {
     engine::log::Error("ModeSelection: no progress store; the mode panel cannot mark the environment");
     return;

@@ -28,6 +28,11 @@ void Setting::SettingStatus() {
   ShowSwitch(vibrationStat, vibration_status);
 }
 
+void Setting::ShowStoredSwitches(DataManager* data) {
+  if (!_dataManager) _dataManager = data;
+  SettingStatus();
+}
+
 void Setting::SetSound() {
   sound_status = Toggled(sound_status);
   ShowSwitch(soundStat, sound_status);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Sprite.h"
+#include "game/mission/SettingsPanel.h"
 
 namespace engine {
 class Image;
@@ -15,7 +16,7 @@ namespace game {
 
 class DataManager;
 
-class Setting : public engine::Behaviour {
+class Setting : public engine::Behaviour, public SettingsPanel {
  public:
   engine::Image* soundStat = nullptr;
   engine::Image* vibrationStat = nullptr;
@@ -30,6 +31,8 @@ class Setting : public engine::Behaviour {
 
   /// Loads the stored switches into the panel.
   void SettingStatus();
+  /// Opening the panel from the mission: the mission's store when the panel has none, then SettingStatus.
+  void ShowStoredSwitches(DataManager* data) override;
   /// Toggles the pending sound value and applies the volumes at once.
   void SetSound();
   /// Toggles the pending vibration value.

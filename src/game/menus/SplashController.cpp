@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/ads/RemoteValues.h"
-#include "game/menus/LoadingBarFill.h"
+#include "game/mission/LoadingBarFill.h"
 #include "platform/store/PersistentStore.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/menus/MenuAdServices.h"
+#include "game/ads/MenuAdServices.h"
 #include "game/mission/DataManager.h"
 #include "game/mission/GameManager.h"
 
@@ -22,7 +22,7 @@ void Upgrades::Show(engine::SceneObject* object, bool shown) {
 }
 
 void Upgrades::Awake() {
-  if (Manager) _dataManager = Manager->_dataManager;
+  if (Manager) _dataManager = Manager->progress._dataManager;
   if (!_dataManager) {
     engine::log::Error("Upgrades: no progress store; the upgrade screen cannot show levels");
     return;

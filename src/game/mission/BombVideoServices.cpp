@@ -28,8 +28,8 @@ bool GrantBombVideoReward(engine::Engine& engine) {
 }
 
 bool TapBombButton(GameManager& mission) {
-  engine::SceneObject* shown = mission.throughBombBtn;
-  if (!shown || !shown->ActiveInHierarchy() || !mission.activeRivalCar) return false;
+  engine::SceneObject* shown = mission.hud.throughBombBtn;
+  if (!shown || !shown->ActiveInHierarchy() || !mission.cars.activeRivalCar) return false;
   if (auto* button = shown->GetComponent<engine::Button>()) return button->Click();
   mission.ThroughBombFuncVideo();
   return true;

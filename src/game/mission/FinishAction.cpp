@@ -36,7 +36,7 @@ void FinishAction::Start() { Manager = GameManager::instance; }
 void FinishAction::CarTriggerAction(CarPhysics& _carPhysics) {
   if (!Manager) Manager = GameManager::instance;
   if (!Manager) return;
-  Manager->isFinishGame = true;
+  Manager->progress.isFinishGame = true;
   if (_carPhysics.isFinish) return;
   if (_carPhysics.isRivalCar) {
     StopRival(_carPhysics);
@@ -48,10 +48,10 @@ void FinishAction::CarTriggerAction(CarPhysics& _carPhysics) {
 void FinishAction::StopRival(CarPhysics& rival) {
   rival.isFinish = true;
   if (finishPos == 0) {
-    Manager->PlayerPos = 0;
+    Manager->progress.PlayerPos = 0;
     finishPos = 1;
   }
-  engine::SceneObject* car = Manager->activeRivalCar;
+  engine::SceneObject* car = Manager->cars.activeRivalCar;
   if (!car) return;
   if (auto* driver = car->GetComponent<AiCarPhysics>()) {
     driver->isStart = false;
@@ -68,14 +68,14 @@ void FinishAction::StopRival(CarPhysics& rival) {
 
 void FinishAction::TakeOverPlayerCar(CarPhysics& player) {
   player.isFinish = true;
-  if (Manager->CurrentLevel && Manager->CurrentLevel->isBonusMission && finishPos == 0) {
-    Manager->PlayerPos = 1;
+  if (Manager->progress.CurrentLevel && Manager->progress.CurrentLevel->isBonusMission && finishPos == 0) {
+    Manager->progress.PlayerPos = 1;
     finishPos = 1;
   }
-  if (Manager->allBtnPanel) Manager->allBtnPanel->SetActive(false);
+  if (Manager->hud.allBtnPanel) Manager->hud.allBtnPanel->SetActive(false);
   carRb = player.gameObject.GetComponent<engine::Rigidbody>();
-  if (VehicleStandardInput* input = Manager->VehicleInput) input->DriveAcrossFinish();
-  CameraFollower* rig = Manager->CamFollow;
+  if (VehicleStandardInput* input = Manager->cars.VehicleInput) input->DriveAcrossFinish();
+  CameraFollower* rig = Manager->cars.CamFollow;
   if (rig && rig->MainCam && rig->lerpPos) {
     engine::TweenManager& tweens = engine::Tweens(engine());
     tweens.MoveLocal(rig->MainCam->transform, rig->lerpPos->transform.LocalPosition(), kCameraTurnSeconds);
@@ -85,12 +85,12 @@ void FinishAction::TakeOverPlayerCar(CarPhysics& player) {
   auto* controller = player.gameObject.GetComponent<engine::VehicleController>();
   if (controller && controller->speed > kFastCrossing) player.value = kFastCrossingPush;
   player.ApplyForce = true;
-  if (Manager->stepActivateObj) Manager->stepActivateObj->StepToActivateFunc();
+  if (Manager->scenery.stepActivateObj) Manager->scenery.stepActivateObj->StepToActivateFunc();
 }
 
 void FinishAction::CutGasInput() {
   if (!Manager) Manager = GameManager::instance;
-  if (Manager && Manager->VehicleInput) Manager->VehicleInput->CutThrottle();
+  if (Manager && Manager->cars.VehicleInput) Manager->cars.VehicleInput->CutThrottle();
   isFinish = true;
 }
 
@@ -104,29 +104,13 @@ void FinishAction::Update() {
 void FinishAction::GameComplete() {
   if (!Manager) Manager = GameManager::instance;
   if (!Manager) return;
-  switch (FinishCompletion::Run(*Manager)) {
-    case FinishCompletion::Outcome::Won:
-      CallToGameCompleteScreen();
-      break;
-    case FinishCompletion::Outcome::Lost:
-      Invoke("GameFail", FinishCompletion::kLostRaceScreenDelay);
-      break;
-    case FinishCompletion::Outcome::Undecided:
-      break;
-  }
+  FinishCompletion::Complete(*this, *Manager);
 }
 
-void FinishAction::CallToGameCompleteScreen() {
-  if (Manager && Manager->_dataManager) FinishCompletion::AdvanceMission(*Manager->_dataManager);
-  Invoke("MoveToNextMission", FinishCompletion::kWinScreenDelay);
-}
+void FinishAction::CallToGameCompleteScreen() { FinishCompletion::ScheduleWinScreen(*this, Manager); }
 
-void FinishAction::MoveToNextMission() {
-  if (Manager) FinishCompletion::ShowResult(*Manager, true);
-}
+void FinishAction::MoveToNextMission() { FinishCompletion::ShowResult(Manager, true); }
 
-void FinishAction::GameFail() {
-  if (Manager) FinishCompletion::ShowResult(*Manager, false);
-}
+void FinishAction::GameFail() { FinishCompletion::ShowResult(Manager, false); }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "game/mission/FinishCompletion.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Slider.h"
 #include "game/mission/DataManager.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/LevelsData.h"
@@ -17,7 +17,7 @@ constexpr int kRivalWon = 0;
 }  // namespace
 
 void FinishCompletion::CheerEndField(GameManager& manager) {
-  EndPointObstacle* field = manager.CurrentLevel ? manager.CurrentLevel->endScene : nullptr;
+  EndPointObstacle* field = manager.progress.CurrentLevel ? manager.progress.CurrentLevel->endScene : nullptr;
   if (!field || !field->isRagdoll) return;
   // Only the figures still standing cheer; one knocked over has left the list.
   for (engine::SceneObject* obstacle : field->StandingObstacles()) {
@@ -27,16 +27,34 @@ void FinishCompletion::CheerEndField(GameManager& manager) {
 }
 
 FinishCompletion::Outcome FinishCompletion::Run(GameManager& manager) {
-  DataManager* data = manager._dataManager;
-  if (data && manager.earningCalculate) data->missionReward = manager.earningCalculate->Value();
+  DataManager* data = manager.progress._dataManager;
+  if (data) data->missionReward = manager.progress.earnings.Value();
   CheerEndField(manager);
-  if (manager.CurrentLevel && manager.CurrentLevel->isBonusMission) {
-    if (manager.PlayerPos == kRivalWon) return Outcome::Lost;
-    if (manager.PlayerPos != kPlayerWon) return Outcome::Undecided;
+  if (manager.progress.CurrentLevel && manager.progress.CurrentLevel->isBonusMission) {
+    if (manager.progress.PlayerPos == kRivalWon) return Outcome::Lost;
+    if (manager.progress.PlayerPos != kPlayerWon) return Outcome::Undecided;
   }
-  if (data && data->_sounds == 1 && manager.GameComplete) manager.GameComplete->Play();
-  if (manager.endPointParticles) manager.endPointParticles->SetActive(true);
+  if (data && data->_sounds == 1 && manager.sound.GameComplete) manager.sound.GameComplete->Play();
+  if (manager.scenery.endPointParticles) manager.scenery.endPointParticles->SetActive(true);
   return Outcome::Won;
+}
+
+void FinishCompletion::Complete(engine::Behaviour& finish, GameManager& manager) {
+  switch (Run(manager)) {
+    case Outcome::Won:
+      ScheduleWinScreen(finish, &manager);
+      break;
+    case Outcome::Lost:
+      finish.Invoke("GameFail", kLostRaceScreenDelay);
+      break;
+    case Outcome::Undecided:
+      break;
+  }
+}
+
+void FinishCompletion::ScheduleWinScreen(engine::Behaviour& finish, GameManager* manager) {
+  if (manager && manager->progress._dataManager) AdvanceMission(*manager->progress._dataManager);
+  finish.Invoke("MoveToNextMission", kWinScreenDelay);
 }
 
 void FinishCompletion::AdvanceMission(DataManager& data) {
@@ -47,9 +65,10 @@ void FinishCompletion::AdvanceMission(DataManager& data) {
   data.SetMissionNo(NextLevelIndex(data.CurrentMissionNo));
 }
 
-void FinishCompletion::ShowResult(GameManager& manager, bool won) {
-  if (manager._dataManager) manager._dataManager->isGameComplete = won;
-  engine::SceneObject* screen = won ? manager.GameCompleteScreen : manager.GameFailScreen;
+void FinishCompletion::ShowResult(GameManager* manager, bool won) {
+  if (!manager) return;
+  if (manager->progress._dataManager) manager->progress._dataManager->isGameComplete = won;
+  engine::SceneObject* screen = won ? manager->hud.GameCompleteScreen : manager->hud.GameFailScreen;
   if (screen) screen->SetActive(true);
 }
 

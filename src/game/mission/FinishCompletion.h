@@ -2,7 +2,11 @@
 // What happens once a mission has reached its end on the finish steps (or on a level's own
 // finish binding): the reward is taken from the earnings meter, a bonus race is decided,
 // and a win is celebrated and moves the mission counters on. The finish line and the
-// finish steps both run it and then schedule their own result screen.
+// finish steps both run it through Complete, which schedules their own result screen.
+namespace engine {
+class Behaviour;
+}
+
 namespace game {
 
 class DataManager;
@@ -22,14 +26,19 @@ class FinishCompletion {
 
   /// Captures the reward and decides the outcome; a win plays the win sound and shows the celebration.
   static Outcome Run(GameManager& manager);
+  /// Run, then the result screen on `finish` (a behaviour that registered "MoveToNextMission"
+  /// and "GameFail"): a win goes on through ScheduleWinScreen, a lost race fails 1.5 s later.
+  static void Complete(engine::Behaviour& finish, GameManager& manager);
+  /// Moves the mission counters on and invokes `finish`'s "MoveToNextMission" 3 s later.
+  static void ScheduleWinScreen(engine::Behaviour& finish, GameManager* manager);
   /// The rag-doll figures still standing in the level's end field play their victory animation.
   static void CheerEndField(GameManager& manager);
   /// One more mission won, and the next of the ten levels (after the last, the first again).
   static void AdvanceMission(DataManager& data);
   /// The next level index after `current`: ten levels, 0 to 9, in a loop.
   static int NextLevelIndex(int current) { return current < 9 ? current + 1 : 0; }
-  /// Marks the mission won or lost and shows the matching result screen.
-  static void ShowResult(GameManager& manager, bool won);
+  /// Marks the mission won or lost and shows the matching result screen (nothing without a mission).
+  static void ShowResult(GameManager* manager, bool won);
 };
 
 }  // namespace game

@@ -40,25 +40,25 @@ void FinishStepAction::CarTriggerAction(CarPhysics& _carPhysics) {
 }
 
 void FinishStepAction::BrakePlayerCar() {
-  engine::SceneObject* car = Manager->ActiveCar;
+  engine::SceneObject* car = Manager->cars.ActiveCar;
   if (!car) return;
   // The car has arrived: its automatic recovery ends and the finish push stops.
   if (auto* rules = car->GetComponent<VehicleControllerGame>()) rules->isFinish = true;
   if (auto* physics = car->GetComponent<CarPhysics>()) physics->ApplyForce = false;
-  if (Manager->VehicleInput) Manager->VehicleInput->HoldAtFinish();
+  if (Manager->cars.VehicleInput) Manager->cars.VehicleInput->HoldAtFinish();
   if (auto* body = car->GetComponent<engine::Rigidbody>()) body->SetDrag(kStepDrag);
 }
 
 void FinishStepAction::BringFinishToCar() {
-  engine::SceneObject* car = Manager->ActiveCar;
+  engine::SceneObject* car = Manager->cars.ActiveCar;
   const float carZ = car ? car->transform.Position().z : transform.Position().z;
   engine::TweenManager& tweens = engine::Tweens(engine());
-  CameraFollower* rig = Manager->CamFollow;
+  CameraFollower* rig = Manager->cars.CamFollow;
   if (rig && rig->MainCam && rig->finalPos) {
     tweens.MoveLocal(rig->MainCam->transform, rig->finalPos->transform.LocalPosition(), kCameraSettleSeconds);
     tweens.RotateLocal(rig->MainCam->transform, rig->finalPos->transform.LocalEulerAngles(), kCameraSettleSeconds);
   }
-  if (engine::SceneObject* marker = Manager->FinishPoint) {
+  if (engine::SceneObject* marker = Manager->scenery.FinishPoint) {
     const engine::Vec3 p = marker->transform.Position();
     tweens.Move(marker->transform, engine::Vec3(p.x, p.y, carZ), kMarkerSeconds);
   }
@@ -72,29 +72,13 @@ void FinishStepAction::BringFinishToCar() {
 void FinishStepAction::GameComplete() {
   if (!Manager) return;
   BringFinishToCar();
-  switch (FinishCompletion::Run(*Manager)) {
-    case FinishCompletion::Outcome::Won:
-      CallToGameCompleteScreen();
-      break;
-    case FinishCompletion::Outcome::Lost:
-      Invoke("GameFail", FinishCompletion::kLostRaceScreenDelay);
-      break;
-    case FinishCompletion::Outcome::Undecided:
-      break;
-  }
+  FinishCompletion::Complete(*this, *Manager);
 }
 
-void FinishStepAction::CallToGameCompleteScreen() {
-  if (Manager->_dataManager) FinishCompletion::AdvanceMission(*Manager->_dataManager);
-  Invoke("MoveToNextMission", FinishCompletion::kWinScreenDelay);
-}
+void FinishStepAction::CallToGameCompleteScreen() { FinishCompletion::ScheduleWinScreen(*this, Manager); }
 
-void FinishStepAction::MoveToNextMission() {
-  if (Manager) FinishCompletion::ShowResult(*Manager, true);
-}
+void FinishStepAction::MoveToNextMission() { FinishCompletion::ShowResult(Manager, true); }
 
-void FinishStepAction::GameFail() {
-  if (Manager) FinishCompletion::ShowResult(*Manager, false);
-}
+void FinishStepAction::GameFail() { FinishCompletion::ShowResult(Manager, false); }
 
 }  // namespace game

@@ -13,9 +13,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/menus/LoadingManager.h"
 #include "game/mission/DataManager.h"
 #include "game/mission/FinishCompletion.h"
+#include "game/mission/LoadingManager.h"
 #include "game/mission/RemoteValuesResultServices.h"
 
 namespace game {

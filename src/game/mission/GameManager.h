@@ -5,32 +5,13 @@
 // before and after the first press of the race pedal. Menus and result screens reach the
 // level, the cars, the input, the camera, the sound channels and the screens through it;
 // the cars, the bomb and the obstacles only see it as their MissionContext.
-#include <vector>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "engine/core/Prefab.h"
-#include "engine/render/Material.h"
+#include "game/mission/GameManagerFields.h"
 #include "game/vehicles/MissionContext.h"
 
-namespace engine {
-class SceneObject;
-class MeshRenderer;
-class Light;
-class AudioSource;
-class Text;
-class Slider;
-}  // namespace engine
-
 namespace game {
-
-class DataManager;
-class LevelsData;
-class StepToActivate;
-class VehicleStandardInput;
-class CameraFollower;
-class Setting;
 
 /// Where a mission stands, for the scripted runner and the bot. Loading: the scene is
 /// built but the mission not laid out yet (no car, the caption not written).
@@ -38,74 +19,17 @@ enum class MissionState { Loading, LaidOut, Playing, Finished };
 
 class GameManager : public engine::Behaviour, public MissionContext {
  public:
-  // Heads-up display and panels.
-  engine::SceneObject* garageBtn = nullptr;
-  engine::SceneObject* settingBtn = nullptr;
-  engine::SceneObject* resetBtn = nullptr;
-  engine::SceneObject* throughBombBtn = nullptr;
-  bool isGameStart = false;
-  engine::Text* levelNoTxt = nullptr;
-  engine::SceneObject* allBtnPanel = nullptr;
-  engine::SceneObject* controlBtns = nullptr;
-  engine::Slider* earningCalculate = nullptr;
-  engine::Slider* playerProgression = nullptr;
-  engine::Slider* rivalProgression = nullptr;
-  engine::SceneObject* BossFight = nullptr;
-  engine::SceneObject* upgradePanel = nullptr;
-  engine::SceneObject* otherBtns = nullptr;
-  engine::SceneObject* settingPanel = nullptr;
-  engine::SceneObject* carGaragePanel = nullptr;
-  engine::SceneObject* modePanel = nullptr;
-  engine::SceneObject* gameFailScreen = nullptr;
-  engine::Text* cashTxt = nullptr;
-
-  // Progress, levels and cars.
-  DataManager* _dataManager = nullptr;
-  std::vector<LevelsData*> Levels;
-  LevelsData* CurrentLevel = nullptr;
-  std::vector<engine::SceneObject*> Cars;
-  engine::SceneObject* ActiveCar = nullptr;
-  std::vector<engine::Prefab> rivalCars;
-  std::vector<engine::Prefab> deadRivals;
-  engine::SceneObject* activeRivalCar = nullptr;
-  bool isRivalCarActivated = false;
-  VehicleStandardInput* VehicleInput = nullptr;
-  CameraFollower* CamFollow = nullptr;
-
-  // Environment.
-  std::vector<engine::MaterialPtr> EnvDesertMat;
-  std::vector<engine::MaterialPtr> EnvForestMat;
-  engine::MeshRenderer* Env = nullptr;
-  engine::SceneObject* CityEnv = nullptr;
-  std::vector<engine::MaterialPtr> envMats;
-  std::vector<engine::SceneObject*> sideProps;
-  engine::MaterialPtr desertSkyBox;
-  engine::MaterialPtr forestSkyBox;
-  engine::MaterialPtr citySkyBox;
-  engine::Vec4 desertFog{0.87f, 0.76f, 0.58f, 1.f};
-  engine::Vec4 foresetFog{0.72f, 0.8f, 0.86f, 1.f};
-  engine::Light* directionalLight = nullptr;
-
-  // Finish and result.
-  engine::SceneObject* EndSceneProps = nullptr;
-  StepToActivate* stepActivateObj = nullptr;
-  engine::SceneObject* FinishPoint = nullptr;
-  engine::SceneObject* endPointParticles = nullptr;
-  engine::SceneObject* GameCompleteScreen = nullptr;
-  engine::SceneObject* GameFailScreen = nullptr;
-  bool isFinishGame = false;
-  int PlayerPos = 0;
-
-  // Sound.
-  engine::AudioSource* GameMusic = nullptr;
-  engine::AudioSource* SoundImpact = nullptr;
-  engine::AudioSource* GameComplete = nullptr;
-
-  // Rival respawn state, written by the bomb hit.
-  int randomCar = 0;
-  bool isAgainInstantiate = false;
-  int currentWayPointNo = 0;
-  float progressDistance = 0.f;
+  /// The buttons, texts, meters and panels the mission shows and hides (set by the HUD,
+  /// menu and result-screen builders).
+  MissionHud hud;
+  /// The stored progress, the levels and where this mission stands.
+  MissionProgress progress;
+  /// The player's and the rival's cars and what drives and follows the player's.
+  MissionCars cars;
+  /// The environments, the light and the finish props of the level.
+  MissionScenery scenery;
+  /// The music and effects channels.
+  MissionSound sound;
 
   /// The controller of the gameplay scene now loaded (null between loads).
   static GameManager* instance;
@@ -148,9 +72,9 @@ class GameManager : public engine::Behaviour, public MissionContext {
   void ThroughBombFunc();
 
   // What the cars, the bomb and the obstacles report and ask (GameManagerReports.cpp).
-  engine::SceneObject* DrivenCar() const override { return ActiveCar; }
-  engine::SceneObject* RacingRival() const override { return activeRivalCar; }
-  bool IsMissionOver() const override { return isFinishGame; }
+  engine::SceneObject* DrivenCar() const override { return cars.ActiveCar; }
+  engine::SceneObject* RacingRival() const override { return cars.activeRivalCar; }
+  bool IsMissionOver() const override { return progress.isFinishGame; }
   bool IsBonusMission() const override;
   void PlayImpact(const engine::AudioClipPtr& clip, float volume) override { PlaySoundClip(clip, volume); }
   void ShakeCamera() override;

@@ -9,46 +9,46 @@
 
 namespace game {
 
-bool GameManager::IsBonusMission() const { return CurrentLevel && CurrentLevel->isBonusMission; }
+bool GameManager::IsBonusMission() const { return progress.CurrentLevel && progress.CurrentLevel->isBonusMission; }
 
 void GameManager::ShakeCamera() {
-  if (CamFollow) CamFollow->ShakeCamera();
+  if (cars.CamFollow) cars.CamFollow->ShakeCamera();
 }
 
 void GameManager::ReportPedalPressed() {
-  if (isGameStart) return;
-  isGameStart = true;
+  if (progress.isGameStart) return;
+  progress.isGameStart = true;
   TapToPlay();
 }
 
 void GameManager::ReportAllowance(float allowance) {
-  // The meter shows the allowance and, read at the finish, is the mission's reward basis.
-  if (earningCalculate) earningCalculate->SetValue(allowance);
+  progress.earnings.Set(allowance);
+  if (hud.earningCalculate) hud.earningCalculate->SetValue(progress.earnings.Value());
 }
 
 void GameManager::ReportRivalProgress(float metres) {
-  if (rivalProgression) rivalProgression->SetValue(metres);
+  if (hud.rivalProgression) hud.rivalProgression->SetValue(metres);
 }
 
 void GameManager::ReportWreck(bool rival) {
-  isFinishGame = true;
+  progress.isFinishGame = true;
   if (rival) return;
-  Show(allBtnPanel, false);
-  if (VehicleInput) VehicleInput->OnRaceUp();
-  Show(gameFailScreen, true);
+  Show(hud.allBtnPanel, false);
+  if (cars.VehicleInput) cars.VehicleInput->OnRaceUp();
+  Show(hud.gameFailScreen, true);
 }
 
-void GameManager::ReportFailure() { Show(GameFailScreen, true); }
+void GameManager::ReportFailure() { Show(hud.GameFailScreen, true); }
 
 void GameManager::ReportEndField(const engine::Vec3& position) {
-  if (!EndSceneProps) return;
-  EndSceneProps->transform.SetPosition(position);
-  EndSceneProps->SetActive(true);
+  if (!scenery.EndSceneProps) return;
+  scenery.EndSceneProps->transform.SetPosition(position);
+  scenery.EndSceneProps->SetActive(true);
 }
 
 void GameManager::HoldPedal(bool held) {
-  Show(controlBtns, !held);
-  if (held && VehicleInput) VehicleInput->OnRaceUp();
+  Show(hud.controlBtns, !held);
+  if (held && cars.VehicleInput) cars.VehicleInput->OnRaceUp();
 }
 
 }  // namespace game

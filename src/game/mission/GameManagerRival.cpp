@@ -19,60 +19,62 @@ constexpr const char* kBombPlacement = "ThroughBomb";
 }  // namespace
 
 void GameManager::SetRivalCar() {
-  if (rivalCars.empty()) {
+  if (cars.rivalCars.empty()) {
     engine::log::Error("GameManager: a bonus mission without rival templates");
     return;
   }
-  randomCar = engine().random.Range(0, static_cast<int>(rivalCars.size()));
+  cars.randomCar = engine().random.Range(0, static_cast<int>(cars.rivalCars.size()));
   InstantiateRivalCar();
 }
 
 void GameManager::InstantiateRivalCar() {
-  if (!CurrentLevel || randomCar < 0 || randomCar >= static_cast<int>(rivalCars.size())) return;
-  const engine::Transform* spawn = CurrentLevel->rivalSpawnPoint ? &CurrentLevel->rivalSpawnPoint->transform : nullptr;
+  if (!progress.CurrentLevel || cars.randomCar < 0 || cars.randomCar >= static_cast<int>(cars.rivalCars.size())) return;
+  const engine::Transform* spawn =
+      progress.CurrentLevel->rivalSpawnPoint ? &progress.CurrentLevel->rivalSpawnPoint->transform : nullptr;
   const engine::Vec3 position = spawn ? spawn->Position() : engine::Vec3(0.f);
   const engine::Quat rotation = spawn ? spawn->Rotation() : engine::Quat(1.f, 0.f, 0.f, 0.f);
-  activeRivalCar = engine().Instantiate(rivalCars[static_cast<std::size_t>(randomCar)], position, rotation);
-  if (!activeRivalCar) return;
-  activeRivalCar->SetActive(true);
-  engine::WaypointRoute* route = CurrentLevel->rivalWayPoint;
-  AiCarPhysics* driver = activeRivalCar->GetComponent<AiCarPhysics>();
+  cars.activeRivalCar =
+      engine().Instantiate(cars.rivalCars[static_cast<std::size_t>(cars.randomCar)], position, rotation);
+  if (!cars.activeRivalCar) return;
+  cars.activeRivalCar->SetActive(true);
+  engine::WaypointRoute* route = progress.CurrentLevel->rivalWayPoint;
+  AiCarPhysics* driver = cars.activeRivalCar->GetComponent<AiCarPhysics>();
   if (driver) {
     driver->Manager = this;
     driver->wayPoints = route;
     driver->currentWayPoint = route && !route->Waypoints().empty() ? route->Waypoints().front() : nullptr;
   }
-  if (auto* damage = activeRivalCar->GetComponent<VehicleDamage>(); damage && damage->healthObj) {
+  if (auto* damage = cars.activeRivalCar->GetComponent<VehicleDamage>(); damage && damage->healthObj) {
     damage->healthObj->transform.SetParent(nullptr, true);
   }
-  if (ActiveCar) {
-    if (auto* launcher = ActiveCar->GetComponent<BombLauncher>()) launcher->target = activeRivalCar;
+  if (cars.ActiveCar) {
+    if (auto* launcher = cars.ActiveCar->GetComponent<BombLauncher>()) launcher->target = cars.activeRivalCar;
   }
-  if (!isAgainInstantiate || !driver) return;
-  Show(throughBombBtn, true);
-  driver->currentPointIndex = currentWayPointNo;
-  if (route && currentWayPointNo >= 0 && currentWayPointNo < static_cast<int>(route->Waypoints().size())) {
-    driver->currentWayPoint = route->Waypoints()[static_cast<std::size_t>(currentWayPointNo)];
+  if (!cars.isAgainInstantiate || !driver) return;
+  Show(hud.throughBombBtn, true);
+  driver->currentPointIndex = cars.currentWayPointNo;
+  if (route && cars.currentWayPointNo >= 0 && cars.currentWayPointNo < static_cast<int>(route->Waypoints().size())) {
+    driver->currentWayPoint = route->Waypoints()[static_cast<std::size_t>(cars.currentWayPointNo)];
   }
-  driver->progressDistance = progressDistance;
+  driver->progressDistance = cars.progressDistance;
   driver->isStart = true;
 }
 
 void GameManager::ReportRivalBombed(engine::SceneObject& rival) {
   const engine::Vec3 position = rival.transform.Position();
   const engine::Quat rotation = rival.transform.Rotation();
-  if (CurrentLevel && CurrentLevel->rivalSpawnPoint) {
-    CurrentLevel->rivalSpawnPoint->transform.SetPositionAndRotation(position, rotation);
+  if (progress.CurrentLevel && progress.CurrentLevel->rivalSpawnPoint) {
+    progress.CurrentLevel->rivalSpawnPoint->transform.SetPositionAndRotation(position, rotation);
   }
   if (auto* driver = rival.GetComponent<AiCarPhysics>()) {
-    currentWayPointNo = driver->currentPointIndex;
-    progressDistance = driver->progressDistance;
+    cars.currentWayPointNo = driver->currentPointIndex;
+    cars.progressDistance = driver->progressDistance;
   }
-  const int index = randomCar;
-  if (index >= 0 && index < static_cast<int>(deadRivals.size())) {
-    engine().Instantiate(deadRivals[static_cast<std::size_t>(index)], position, rotation);
+  const int index = cars.randomCar;
+  if (index >= 0 && index < static_cast<int>(cars.deadRivals.size())) {
+    engine().Instantiate(cars.deadRivals[static_cast<std::size_t>(index)], position, rotation);
   }
-  isAgainInstantiate = true;
+  cars.isAgainInstantiate = true;
   CallForRespawnAiCar();
   // The rival's health bar floats free of the car; it must go with it rather than hang
   // over the wreck.
@@ -81,8 +83,8 @@ void GameManager::ReportRivalBombed(engine::SceneObject& rival) {
     engine().Destroy(*damage->healthObj);
   }
   // Nothing may keep pointing at the destroyed rival until its successor arrives.
-  if (activeRivalCar == &rival) activeRivalCar = nullptr;
-  auto* launcher = ActiveCar ? ActiveCar->GetComponent<BombLauncher>() : nullptr;
+  if (cars.activeRivalCar == &rival) cars.activeRivalCar = nullptr;
+  auto* launcher = cars.ActiveCar ? cars.ActiveCar->GetComponent<BombLauncher>() : nullptr;
   if (launcher && launcher->target == &rival) launcher->target = nullptr;
   engine().Destroy(rival);
 }
@@ -97,9 +99,9 @@ void GameManager::ThroughBombFuncVideo() {
 }
 
 void GameManager::ThroughBombFunc() {
-  Show(throughBombBtn, false);
-  if (!ActiveCar) return;
-  if (auto* launcher = ActiveCar->GetComponent<BombLauncher>()) launcher->LaunchBomb();
+  Show(hud.throughBombBtn, false);
+  if (!cars.ActiveCar) return;
+  if (auto* launcher = cars.ActiveCar->GetComponent<BombLauncher>()) launcher->LaunchBomb();
 }
 
 }  // namespace game

@@ -20,10 +20,10 @@ void StepToActivate::OnEnable() {
   // Only the level being played is shown, so the set that comes alive is this mission's.
   GameManager* manager = GameManager::instance;
   if (!manager) return;
-  manager->stepActivateObj = this;
-  if (manager->FinishPoint) {
+  manager->scenery.stepActivateObj = this;
+  if (manager->scenery.FinishPoint) {
     // The finish marker waits beside this level's steps for the car to stop.
-    engine::Transform& marker = manager->FinishPoint->transform;
+    engine::Transform& marker = manager->scenery.FinishPoint->transform;
     const engine::Vec3 p = marker.Position();
     marker.SetPosition(engine::Vec3(p.x, p.y, transform.Position().z));
   }
@@ -39,7 +39,7 @@ int StepToActivate::StepNumber(float allowance) {
 
 void StepToActivate::StepToActivateFunc() {
   GameManager* manager = GameManager::instance;
-  auto* damage = manager && manager->ActiveCar ? manager->ActiveCar->GetComponent<VehicleDamage>() : nullptr;
+  auto* damage = manager && manager->cars.ActiveCar ? manager->cars.ActiveCar->GetComponent<VehicleDamage>() : nullptr;
   const int k = damage ? StepNumber(damage->maxDamage) : 0;
   const int index = StepIndex(k);
   if (engine::SceneObject* step = At(steps, index)) step->SetActive(true);

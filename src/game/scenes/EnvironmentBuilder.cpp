@@ -61,14 +61,15 @@ void StaticGroundCollider(engine::SceneObject& object) {
 
 void EnvironmentBuilder::BuildGround(engine::Engine& engine, GameManager& manager) {
   const engine::MeshPtr mesh = GroundMesh();
-  manager.EnvForestMat = {Lit("forest field", 0.27f, 0.45f, 0.2f), Lit("forest verge", 0.36f, 0.52f, 0.24f)};
-  manager.EnvDesertMat = {Lit("desert field", 0.86f, 0.7f, 0.46f), Lit("desert verge", 0.78f, 0.6f, 0.38f)};
-  engine::SceneObject& ground = Mesh(engine, nullptr, "Env", mesh, manager.EnvForestMat, Vec3(0.f, 0.f, kGroundCentreZ));
+  manager.scenery.EnvForestMat = {Lit("forest field", 0.27f, 0.45f, 0.2f), Lit("forest verge", 0.36f, 0.52f, 0.24f)};
+  manager.scenery.EnvDesertMat = {Lit("desert field", 0.86f, 0.7f, 0.46f), Lit("desert verge", 0.78f, 0.6f, 0.38f)};
+  engine::SceneObject& ground =
+      Mesh(engine, nullptr, "Env", mesh, manager.scenery.EnvForestMat, Vec3(0.f, 0.f, kGroundCentreZ));
   auto& renderer = *ground.GetComponent<engine::MeshRenderer>();
   const auto fieldIndices = static_cast<std::uint32_t>(engine::Primitives::Plane(kGroundWidth, kGroundLength, 1)->indices.size());
   renderer.subMeshes = {{0, fieldIndices}, {fieldIndices, static_cast<std::uint32_t>(mesh->indices.size()) - fieldIndices}};
   StaticGroundCollider(ground);
-  manager.Env = &renderer;
+  manager.scenery.Env = &renderer;
 }
 
 void EnvironmentBuilder::BuildCity(engine::Engine& engine, GameManager& manager) {
@@ -91,7 +92,7 @@ void EnvironmentBuilder::BuildCity(engine::Engine& engine, GameManager& manager)
     }
   }
   city.SetActive(false);
-  manager.CityEnv = &city;
+  manager.scenery.CityEnv = &city;
 }
 
 void EnvironmentBuilder::BuildSideProps(engine::Engine& engine, GameManager& manager) {
@@ -105,7 +106,7 @@ void EnvironmentBuilder::BuildSideProps(engine::Engine& engine, GameManager& man
   const MaterialPtr steel = Lit("steel", 0.3f, 0.3f, 0.32f), glow = Lit("lamp", 0.95f, 0.92f, 0.7f);
   const MaterialPtr green = Lit("cactus", 0.3f, 0.5f, 0.25f), stone = Lit("stone", 0.6f, 0.48f, 0.36f);
   const char* names[] = {"forestProps", "cityProps", "desertProps"};
-  manager.sideProps.clear();
+  manager.scenery.sideProps.clear();
   for (int env = 0; env < 3; ++env) {
     engine::SceneObject& group = engine.CreateObject(names[env]);
     int n = 0;
@@ -127,7 +128,7 @@ void EnvironmentBuilder::BuildSideProps(engine::Engine& engine, GameManager& man
       }
     }
     group.SetActive(false);
-    manager.sideProps.push_back(&group);
+    manager.scenery.sideProps.push_back(&group);
   }
 }
 
@@ -135,18 +136,18 @@ void EnvironmentBuilder::BuildSkyAndLight(engine::Engine& engine, GameManager& m
   auto sky = [](const std::string& name, const SkySpec& s) {
     return engine::Material::CreateSky(name, Vec4(s.top, 1.f), Vec4(s.horizon, 1.f), Vec4(s.bottom, 1.f));
   };
-  manager.forestSkyBox = sky("forest sky", tuning.forestSky);
-  manager.citySkyBox = sky("city sky", tuning.citySky);
-  manager.desertSkyBox = sky("desert sky", tuning.desertSky);
-  manager.foresetFog = Vec4(tuning.forestFog, 1.f);
-  manager.desertFog = Vec4(tuning.desertFog, 1.f);
-  engine::RenderSettings::Of(engine).skybox = manager.forestSkyBox;
+  manager.scenery.forestSkyBox = sky("forest sky", tuning.forestSky);
+  manager.scenery.citySkyBox = sky("city sky", tuning.citySky);
+  manager.scenery.desertSkyBox = sky("desert sky", tuning.desertSky);
+  manager.scenery.foresetFog = Vec4(tuning.forestFog, 1.f);
+  manager.scenery.desertFog = Vec4(tuning.desertFog, 1.f);
+  engine::RenderSettings::Of(engine).skybox = manager.scenery.forestSkyBox;
 
   engine::SceneObject& sun = engine.CreateObject("directionalLight");
   sun.transform.SetEulerAngles(Vec3(50.f, 330.f, 0.f));
   auto& light = sun.AddComponent<engine::Light>();
   light.intensity = tuning.sunIntensity;
-  manager.directionalLight = &light;
+  manager.scenery.directionalLight = &light;
 }
 
 void EnvironmentBuilder::Build(engine::Engine& engine, GameManager& manager, const SceneTuning& tuning) {

@@ -144,7 +144,7 @@ void FinishLineBuilder::BuildFinishMarker(engine::Engine& engine, GameManager& m
   Shape(engine, "markerRight", marker.transform, post, Vec3(3.f, 1.5f, 0.f), gold);
   Shape(engine, "markerBanner", marker.transform, engine::Primitives::Box(Vec3(6.3f, 0.6f, 0.2f)), Vec3(0.f, 3.f, 0.f),
         gold);
-  manager.FinishPoint = &marker;
+  manager.scenery.FinishPoint = &marker;
 
   // Confetti hanging in the air round the marker: shown on a win.
   engine::SceneObject& confetti = engine.CreateObject("endPointParticles", &marker.transform);
@@ -159,7 +159,7 @@ void FinishLineBuilder::BuildFinishMarker(engine::Engine& engine, GameManager& m
     Shape(engine, "confetti" + std::to_string(i), confetti.transform, bit, Vec3(x, y, z), colours[i % 4]);
   }
   confetti.SetActive(false);
-  manager.endPointParticles = &confetti;
+  manager.scenery.endPointParticles = &confetti;
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/mission/DataManager.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/LevelsData.h"
+#include "game/obstacles/LeftBehindFreezer.h"
 #include "game/scenes/AppPanelsBuilder.h"
 #include "game/scenes/AppServicesBuilder.h"
 #include "game/scenes/CarFactory.h"
@@ -72,7 +73,7 @@ void GamePlayScene::BuildCameraRig(engine::Engine& engine, GameManager& manager,
   };
   follower.lerpPos = marker("lerpPos", t.lerpPos);
   follower.finalPos = marker("finalPos", t.finalPos);
-  manager.CamFollow = &follower;
+  manager.cars.CamFollow = &follower;
 }
 
 void GamePlayScene::BuildSound(engine::Engine& engine, GameManager& manager) {
@@ -84,11 +85,11 @@ void GamePlayScene::BuildSound(engine::Engine& engine, GameManager& manager) {
   music.clip = clips.Get("music");
   music.loop = true;
   music.playOnAwake = true;
-  manager.GameMusic = &music;
-  manager.SoundImpact = &channel("SoundImpact");
+  manager.sound.GameMusic = &music;
+  manager.sound.SoundImpact = &channel("SoundImpact");
   engine::AudioSource& win = channel("GameComplete");
   win.clip = clips.Get("win");
-  manager.GameComplete = &win;
+  manager.sound.GameComplete = &win;
 }
 
 void GamePlayScene::Build(engine::Engine& engine, const GameContent& content) {
@@ -103,7 +104,7 @@ void GamePlayScene::Build(engine::Engine& engine, const GameContent& content) {
     LevelsData& level = LevelBuilder::Build(engine, content.levels[i], static_cast<int>(i), road);
     FinishLineBuilder::BuildForLevel(engine, level, content.levels[i]);
     ObstacleBuilder::BuildForLevel(engine, level, content.levels[i]);
-    manager.Levels.push_back(&level);
+    manager.progress.Levels.push_back(&level);
   }
   FinishLineBuilder::BuildFinishMarker(engine, manager);
   ObstacleBuilder::BuildEndSceneProps(engine, manager);
@@ -112,21 +113,22 @@ void GamePlayScene::Build(engine::Engine& engine, const GameContent& content) {
   auto& pedal = inputHolder.AddComponent<VehicleStandardInput>();
   pedal.manager = &manager;
   pedal.MaxForceValue = content.tuning.pedalKick;
-  manager.VehicleInput = &pedal;
+  manager.cars.VehicleInput = &pedal;
   HudBuilder::Build(engine, manager, pedal, content.tuning);
   ResultScreensBuilder::Build(engine, manager, content.cars);
 
   for (int i = 0; i < carCount; ++i) {
     engine::SceneObject& car =
         CarFactory::BuildPlayerCar(engine, content.cars.cars[static_cast<std::size_t>(i)], "Car" + std::to_string(i));
-    car.GetComponent<AiCarController>()->playerPosSlider = manager.playerProgression;
-    manager.Cars.push_back(&car);
+    car.GetComponent<AiCarController>()->playerPosSlider = manager.hud.playerProgression;
+    manager.cars.Cars.push_back(&car);
   }
   UnlockCardViewBuilder::Build(engine, manager);
   MenuScreensBuilder::Build(engine, manager, content.cars);
   RivalFactory::Build(manager, content.cars);
   BuildCameraRig(engine, manager, content);
   BuildSound(engine, manager);
+  engine.CreateObject("LeftBehindFreezer").AddComponent<LeftBehindFreezer>();
 }
 
 }  // namespace game

@@ -41,7 +41,8 @@ void GarageBuilder::BuildStandFrame(engine::Engine& engine, CarSelection& garage
   engine::Image& frame = Card(engine, "standFrame", panel, At(0.f, 390.f, 1000.f, 600.f));
   auto& view = engine::CreateUiObject(engine, "carStand", frame.transform, UiLayout::Stretch(Vec2(8.f), Vec2(8.f)))
                    .gameObject.AddComponent<engine::ModelView>();
-  std::vector<engine::SceneObject*> playerCars = garage.Manager ? garage.Manager->Cars : std::vector<engine::SceneObject*>{};
+  std::vector<engine::SceneObject*> playerCars =
+      garage.Manager ? garage.Manager->cars.Cars : std::vector<engine::SceneObject*>{};
   const ShowroomStand stand = ShowroomStandBuilder::Build(engine, playerCars);
   view.camera = stand.camera;
   garage.cars = stand.models;
@@ -171,7 +172,7 @@ void GarageBuilder::Build(engine::Engine& engine, GameManager& manager, engine::
   BuildCarButtons(engine, garage, panel.transform, cars);
   garage._swipe = &BuildScroller(engine, garage, panel.transform, cars);
   BuildPurchase(engine, garage, panel.transform);
-  manager.carGaragePanel = &panel;
+  manager.hud.carGaragePanel = &panel;
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ class swipe;
 
 class GarageBuilder {
  public:
-  /// The garage as `manager.carGaragePanel`; call it once the player cars are built.
+  /// The garage as `manager.hud.carGaragePanel`; call it once the player cars are built.
   static void Build(engine::Engine& engine, GameManager& manager, engine::Transform& canvas, const CarCatalogue& cars,
                     Upgrades* upgrades);
 

@@ -43,40 +43,41 @@ engine::SceneObject& Group(engine::Engine& engine, const std::string& name, engi
 void HudBuilder::BuildTopBar(engine::Engine& engine, GameManager& manager, engine::Transform& hud) {
   // The caption keeps the middle and the coin counter the top right corner; long mission
   // numbers and coin counts shrink inside their own rectangles.
-  manager.levelNoTxt = &engine::CreateText(engine, "levelNoTxt", hud, UiLayout::Anchored({0.5f, 1.f}, {0.f, -90.f}, {480.f, 110.f}),
-                                           "MISSION 1", 72.f);
+  manager.hud.levelNoTxt = &engine::CreateText(
+      engine, "levelNoTxt", hud, UiLayout::Anchored({0.5f, 1.f}, {0.f, -90.f}, {480.f, 110.f}), "MISSION 1", 72.f);
   menulook::Icon(engine, "coinIcon", hud, UiLayout::Anchored({1.f, 1.f}, {-262.f, -90.f}, {70.f, 70.f}), "coin",
                  menulook::kGold);
-  manager.cashTxt = &engine::CreateText(engine, "cashTxt", hud, UiLayout::Anchored({1.f, 1.f}, {-120.f, -90.f}, {200.f, 90.f}),
-                                        "0", 56.f, engine::TextAlignment::Left);
+  manager.hud.cashTxt =
+      &engine::CreateText(engine, "cashTxt", hud, UiLayout::Anchored({1.f, 1.f}, {-120.f, -90.f}, {200.f, 90.f}), "0",
+                          56.f, engine::TextAlignment::Left);
 }
 
 void HudBuilder::BuildButtons(engine::Engine& engine, GameManager& manager, VehicleStandardInput& pedal,
                               engine::Transform& hud) {
   engine::SceneObject& all = Group(engine, "allBtnPanel", hud);
-  manager.allBtnPanel = &all;
+  manager.hud.allBtnPanel = &all;
   GameManager* m = &manager;
 
   auto& setting = engine::CreateButton(engine, "settingBtn", all.transform,
                                        UiLayout::Anchored({0.f, 1.f}, {110.f, -220.f}, {150.f, 150.f}), "", kButtonGrey);
   menulook::IconAboveLabel(engine, setting, "gear", "");
   setting.onClick.AddListener(manager.Guarded([m] { m->OpenSettingPanel(); }));
-  manager.settingBtn = &setting.gameObject;
+  manager.hud.settingBtn = &setting.gameObject;
 
   auto& reset = engine::CreateButton(engine, "resetBtn", all.transform,
                                      UiLayout::Anchored({0.f, 1.f}, {110.f, -220.f}, {150.f, 150.f}), "RESET", kButtonGrey);
   reset.onClick.AddListener(manager.Guarded([m] { m->ResetCar(); }));
   reset.gameObject.SetActive(false);
-  manager.resetBtn = &reset.gameObject;
+  manager.hud.resetBtn = &reset.gameObject;
 
   engine::SceneObject& others = Group(engine, "otherBtns", all.transform);
-  manager.otherBtns = &others;
+  manager.hud.otherBtns = &others;
   auto& garage = engine::CreateButton(engine, "garageBtn", others.transform,
                                       UiLayout::Anchored({1.f, 1.f}, {-110.f, -240.f}, {170.f, 150.f}), "", kButtonBlue);
   menulook::IconAboveLabel(engine, garage, "car", "GARAGE");
   garage.onClick.AddListener(manager.Guarded([m] { m->OpenCarGarage(); }));
   garage.gameObject.SetActive(false);
-  manager.garageBtn = &garage.gameObject;
+  manager.hud.garageBtn = &garage.gameObject;
   auto& mode = engine::CreateButton(engine, "modeBtn", others.transform,
                                     UiLayout::Anchored({1.f, 1.f}, {-110.f, -410.f}, {170.f, 150.f}), "", kButtonBlue);
   menulook::IconAboveLabel(engine, mode, "home", "MODE");
@@ -86,7 +87,7 @@ void HudBuilder::BuildButtons(engine::Engine& engine, GameManager& manager, Vehi
                      "HOLD THE PEDAL TO DRIVE", 52.f);
 
   engine::SceneObject& controls = Group(engine, "controlBtns", all.transform);
-  manager.controlBtns = &controls;
+  manager.hud.controlBtns = &controls;
   auto& racePedal = engine::CreateButton(engine, "pedal", controls.transform,
                                          UiLayout::Anchored({0.5f, 0.f}, {0.f, 260.f}, {420.f, 300.f}), "HOLD", kPedalGreen);
   VehicleStandardInput* input = &pedal;
@@ -100,7 +101,7 @@ void HudBuilder::BuildButtons(engine::Engine& engine, GameManager& manager, Vehi
                                     UiLayout::Anchored({1.f, 0.f}, {-150.f, 300.f}, {200.f, 200.f}), "BOMB", kBombRed);
   bomb.onClick.AddListener(manager.Guarded([m] { m->ThroughBombFuncVideo(); }));
   bomb.gameObject.SetActive(false);
-  manager.throughBombBtn = &bomb.gameObject;
+  manager.hud.throughBombBtn = &bomb.gameObject;
 }
 
 void HudBuilder::BuildBars(engine::Engine& engine, GameManager& manager, engine::Transform& hud,
@@ -111,18 +112,19 @@ void HudBuilder::BuildBars(engine::Engine& engine, GameManager& manager, engine:
                                         Vec4(0.98f, 0.8f, 0.15f, 1.f));
   BarLabel(engine, earnings, "CAR HEALTH");
   earnings.gameObject.SetActive(false);
-  manager.earningCalculate = &earnings;
+  manager.hud.earningCalculate = &earnings;
+  manager.progress.earnings = EarningsMeter(tuning.earningsMin, tuning.earningsMax, tuning.earningsStart);
   auto& player = engine::CreateSlider(engine, "playerProgression", hud,
                                       UiLayout::Anchored({0.5f, 1.f}, {0.f, -265.f}, {640.f, 40.f}), 0.f, 1.f, 0.f);
   BarLabel(engine, player, "YOU");
   player.gameObject.SetActive(false);
-  manager.playerProgression = &player;
+  manager.hud.playerProgression = &player;
   auto& rival = engine::CreateSlider(engine, "rivalProgression", hud,
                                      UiLayout::Anchored({0.5f, 1.f}, {0.f, -315.f}, {640.f, 40.f}), 0.f, 1.f, 0.f,
                                      Vec4(0.15f, 0.15f, 0.15f, 0.8f), Vec4(0.9f, 0.2f, 0.2f, 1.f));
   BarLabel(engine, rival, "RIVAL");
   rival.gameObject.SetActive(false);
-  manager.rivalProgression = &rival;
+  manager.hud.rivalProgression = &rival;
 }
 
 engine::SceneObject& HudBuilder::Panel(engine::Engine& engine, engine::Transform& parent, const std::string& name,
@@ -144,7 +146,7 @@ void HudBuilder::BuildPanels(engine::Engine& engine, GameManager& manager) {
   engine::SceneObject& screens = engine::CreateCanvas(engine, "Screens", 10);
   engine::Transform& root = screens.transform;
   // The wreck's panel needs no close button: the failure screen follows it by itself.
-  manager.gameFailScreen = &Panel(engine, root, "gameFailScreen", "WRECKED", false);
+  manager.hud.gameFailScreen = &Panel(engine, root, "gameFailScreen", "WRECKED", false);
 
   engine::SceneObject& banner = Panel(engine, root, "BossFight", "BONUS MISSION", false);
   // The race's meters are already up at the top, so the banner speaks from lower down.
@@ -158,7 +160,7 @@ void HudBuilder::BuildPanels(engine::Engine& engine, GameManager& manager) {
   auto& go = engine::CreateButton(engine, "bossFightBtn", banner.transform,
                                   UiLayout::Anchored({0.5f, 0.5f}, {0.f, 60.f}, {420.f, 160.f}), "RACE!", kPedalGreen);
   go.onClick.AddListener(manager.Guarded([m] { m->HideBossFight(); }));
-  manager.BossFight = &banner;
+  manager.hud.BossFight = &banner;
 }
 
 void HudBuilder::Build(engine::Engine& engine, GameManager& manager, VehicleStandardInput& pedal,

@@ -50,7 +50,7 @@ void ModeSettingsBuilder::BuildModePanel(engine::Engine& engine, GameManager& ma
   }
   Button(engine, "modeBackBtn", panel.transform, At(0.f, -700.f, 380.f, 130.f), "BACK", kGrey,
          modes.Guarded([m] { m->BackFunc(); }), 52.f);
-  manager.modePanel = &panel;
+  manager.hud.modePanel = &panel;
 }
 
 void ModeSettingsBuilder::BuildSwitchRow(engine::Engine& engine, Setting& settings, engine::Transform& panel, bool sound) {
@@ -104,7 +104,7 @@ Setting& ModeSettingsBuilder::BuildSettingPanel(engine::Engine& engine, GameMana
          settings.Guarded([s] { s->SaveSettings(); }), 56.f);
   Button(engine, "closeSettingsBtn", panel.transform, At(210.f, -680.f, 380.f, 140.f), "CLOSE", kGrey,
          settings.Guarded([s] { s->CloseSettings(); }), 56.f);
-  manager.settingPanel = &panel;
+  manager.hud.settingPanel = &panel;
   return settings;
 }
 

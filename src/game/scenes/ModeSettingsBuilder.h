@@ -15,9 +15,9 @@ class Setting;
 
 class ModeSettingsBuilder {
  public:
-  /// The mode panel as `manager.modePanel`.
+  /// The mode panel as `manager.hud.modePanel`.
   static void BuildModePanel(engine::Engine& engine, GameManager& manager, engine::Transform& canvas);
-  /// The settings panel as `manager.settingPanel`, with the test counter.
+  /// The settings panel as `manager.hud.settingPanel`, with the test counter.
   static Setting& BuildSettingPanel(engine::Engine& engine, GameManager& manager, engine::Transform& canvas);
 
  private:

@@ -24,6 +24,8 @@ constexpr const char* kBoxField = "boxField";
 constexpr float kBoxFieldStart = 6.f;
 // Half a second after the level is shown the field starts its row.
 constexpr float kRowStartSeconds = 0.5f;
+// The chase camera rides about 6 m up in the finish views (rig 9 m over the car, lowered 3 m).
+constexpr float kFieldBannerHeight = 9.5f;
 }  // namespace
 
 std::vector<ObstacleSpec> ObstacleBuilder::Read(const JsonFields& level) {
@@ -69,12 +71,13 @@ void ObstacleBuilder::BuildEndField(engine::Engine& engine, ObstacleFactory& fac
   auto& field = holder.AddComponent<EndPointObstacle>();
   field.isBossMission = spec.bonus;
   field.instantiatePos = Vec3(0.f, 0.f, spec.endField.z);
-  // A banner over the field's entrance, shown when the field starts.
+  // A banner over the field's entrance, shown when the field starts. It hangs higher than
+  // the chase camera rides in the finish views, so it never comes between the lens and the car.
   engine::SceneObject& banner = engine.CreateObject("fieldBanner", &holder.transform);
   auto& look = banner.AddComponent<engine::MeshRenderer>();
   look.mesh = engine::Primitives::Box(Vec3(spec.roadHalfWidth * 2.f, 0.8f, 0.2f));
   look.sharedMaterials = {engine::Material::Create("fieldBanner", engine::Vec4(0.95f, 0.55f, 0.15f, 1.f))};
-  banner.transform.SetLocalPosition(Vec3(0.f, 5.f, 0.f));
+  banner.transform.SetLocalPosition(Vec3(0.f, kFieldBannerHeight, 0.f));
   banner.SetActive(false);
   field.objectToActivate = &banner;
   level.endScene = &field;
@@ -106,7 +109,7 @@ void ObstacleBuilder::BuildEndField(engine::Engine& engine, ObstacleFactory& fac
 }
 
 void ObstacleBuilder::BuildEndSceneProps(engine::Engine& engine, GameManager& manager) {
-  manager.EndSceneProps = &ObstacleFactory(engine).EndSceneProps();
+  manager.scenery.EndSceneProps = &ObstacleFactory(engine).EndSceneProps();
 }
 
 }  // namespace game

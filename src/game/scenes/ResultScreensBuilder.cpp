@@ -7,10 +7,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "game/menus/LoadingManager.h"
 #include "game/mission/CoinAnim.h"
 #include "game/mission/GameComplete.h"
 #include "game/mission/GameManager.h"
+#include "game/mission/LoadingManager.h"
 #include "game/mission/RewardBar.h"
 #include "game/scenes/MenuLook.h"
 
@@ -31,7 +31,12 @@ const Vec4 kSecondaryButton{0.86f, 0.88f, 0.92f, 0.96f};
 const Vec4 kSegmentLow{0.3f, 0.45f, 0.85f, 1.f};
 const Vec4 kSegmentHigh{0.9f, 0.3f, 0.25f, 1.f};
 constexpr float kBarWidth = 700.f;
-constexpr float kTopBandHeight = 345.f;
+// The ad networks' top banner takes this strip of the reference canvas; the screen's own
+// rows start below it: the coin counter, then the title, then the cards.
+constexpr float kTopBannerStrip = 150.f;
+constexpr float kCounterRowY = -(kTopBannerStrip + 50.f);
+constexpr float kTitleY = -305.f;
+constexpr float kTopBandHeight = 385.f;
 constexpr float kBarHeight = 90.f;
 constexpr int kCoins = 12;
 // Our canvas counts reference pixels, so the burst's spread is given in those: about as
@@ -113,7 +118,7 @@ void ResultScreensBuilder::BuildUnlockScreen(engine::Engine& engine, GameComplet
   engine::SceneObject& unlock = Group(engine, "UnlockScreen", screen.transform);
   // The cards and the percentage rise 150 above these spots once filled, leaving the
   // lower half to the calculation screen.
-  const UiLayout cardSpot = UiLayout::Anchored({0.5f, 0.68f}, {0.f, 0.f}, {700.f, 520.f});
+  const UiLayout cardSpot = UiLayout::Anchored({0.5f, 0.635f}, {0.f, 0.f}, {700.f, 520.f});
   engine::SceneObject& partly = Group(engine, "unlockUnFillPanel", unlock.transform, cardSpot);
   BuildCards(engine, screen, partly, false, cars);
   partly.SetActive(false);
@@ -122,7 +127,7 @@ void ResultScreensBuilder::BuildUnlockScreen(engine::Engine& engine, GameComplet
   BuildClaimButtons(engine, screen, fully);
   fully.SetActive(false);
   screen.percentageTxt = &engine::CreateText(engine, "percentageTxt", unlock.transform,
-                                             UiLayout::Anchored({0.5f, 0.55f}, {0.f, 0.f}, {400.f, 90.f}), "00 %", 64.f);
+                                             UiLayout::Anchored({0.5f, 0.505f}, {0.f, 0.f}, {400.f, 90.f}), "00 %", 64.f);
   unlock.SetActive(false);
   screen.UnlockScreen = &unlock;
   screen.unlockUnFillPanel = &partly;
@@ -221,19 +226,19 @@ engine::SceneObject& ResultScreensBuilder::BuildScreen(engine::Engine& engine, e
   // Hidden before its behaviour is added: the screen's creation runs when it is first shown.
   root.SetActive(false);
   auto& screen = root.AddComponent<GameComplete>();
-  // The top of the screen is solid: the race's caption and coin counter stay behind it,
-  // and the screen's own counter takes the same corner.
+  // The top of the screen is solid: the race's caption and coin counter stay behind it.
+  // The screen's own counter keeps clear of the banner's strip, on its own row above the title.
   engine::CreateImage(engine, "topBand", root.transform,
                       UiLayout::Anchored({0.5f, 1.f}, {0.f, -kTopBandHeight / 2.f}, {2000.f, kTopBandHeight}),
                       Vec4(kScreenTint.x, kScreenTint.y, kScreenTint.z, 1.f));
-  engine::CreateText(engine, "title", root.transform, UiLayout::Anchored({0.5f, 1.f}, {0.f, -230.f}, {1000.f, 120.f}),
+  engine::CreateText(engine, "title", root.transform, UiLayout::Anchored({0.5f, 1.f}, {0.f, kTitleY}, {1000.f, 120.f}),
                      win ? "MISSION COMPLETE" : "MISSION FAILED", 84.f);
   engine::SceneObject& counter =
-      menulook::Icon(engine, "coinCounter", root.transform, UiLayout::Anchored({1.f, 1.f}, {-262.f, -90.f}, {70.f, 70.f}),
+      menulook::Icon(engine, "coinCounter", root.transform, UiLayout::Anchored({1.f, 1.f}, {-262.f, kCounterRowY}, {70.f, 70.f}),
                      "coin", kGold)
           .gameObject;
   screen.EarningTxt = &engine::CreateText(engine, "EarningTxt", root.transform,
-                                          UiLayout::Anchored({1.f, 1.f}, {-120.f, -90.f}, {200.f, 90.f}), "0", 56.f,
+                                          UiLayout::Anchored({1.f, 1.f}, {-120.f, kCounterRowY}, {200.f, 90.f}), "0", 56.f,
                                           engine::TextAlignment::Left);
   BuildUnlockScreen(engine, screen, cars);
   BuildCalculation(engine, screen, win);
@@ -260,8 +265,8 @@ engine::SceneObject& ResultScreensBuilder::BuildLoading(engine::Engine& engine) 
 void ResultScreensBuilder::Build(engine::Engine& engine, GameManager& manager, const CarCatalogue& cars) {
   engine::SceneObject& loading = BuildLoading(engine);
   engine::SceneObject& canvas = engine::CreateCanvas(engine, "ResultScreens", 20);
-  manager.GameCompleteScreen = &BuildScreen(engine, canvas.transform, "GameCompleteScreen", true, cars, loading);
-  manager.GameFailScreen = &BuildScreen(engine, canvas.transform, "GameFailScreen", false, cars, loading);
+  manager.hud.GameCompleteScreen = &BuildScreen(engine, canvas.transform, "GameCompleteScreen", true, cars, loading);
+  manager.hud.GameFailScreen = &BuildScreen(engine, canvas.transform, "GameFailScreen", false, cars, loading);
 }
 
 }  // namespace game

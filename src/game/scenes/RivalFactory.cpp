@@ -86,15 +86,13 @@ engine::MaterialPtr Glow(const char* name, const Vec4& colour, const Vec4& emiss
 
 void RivalFactory::Build(GameManager& manager, const CarCatalogue& cars) {
   for (const CarSpec& rival : cars.rivals) {
-    manager.rivalCars.emplace_back(rival.name, [rival](engine::Engine& e) -> engine::SceneObject& {
-      return BuildRival(e, rival);
-    });
-    manager.deadRivals.emplace_back(WreckName(rival.name), [rival](engine::Engine& e) -> engine::SceneObject& {
-      return BuildWreck(e, rival);
-    });
+    manager.cars.rivalCars.emplace_back(
+        rival.name, [rival](engine::Engine& e) -> engine::SceneObject& { return BuildRival(e, rival); });
+    manager.cars.deadRivals.emplace_back(
+        WreckName(rival.name), [rival](engine::Engine& e) -> engine::SceneObject& { return BuildWreck(e, rival); });
   }
   const engine::Prefab bomb("bomb", [](engine::Engine& e) -> engine::SceneObject& { return BuildBomb(e); });
-  for (engine::SceneObject* car : manager.Cars) {
+  for (engine::SceneObject* car : manager.cars.Cars) {
     if (auto* launcher = car ? car->GetComponent<BombLauncher>() : nullptr) launcher->bombPrefab = bomb;
   }
 }

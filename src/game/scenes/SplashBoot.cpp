@@ -5,7 +5,7 @@
 
 namespace game {
 
-bool FirstMissionLaidOut() { return GameManager::instance && GameManager::instance->CurrentLevel; }
+bool FirstMissionLaidOut() { return GameManager::instance && GameManager::instance->progress.CurrentLevel; }
 
 bool PlayThroughSplash(engine::Engine& engine, double frameSeconds, double limitSeconds) {
   engine.LoadSceneImmediate("Splash");

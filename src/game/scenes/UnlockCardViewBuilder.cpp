@@ -53,17 +53,17 @@ void AddWindows(engine::Engine& engine, engine::SceneObject* screenObject, std::
 }  // namespace
 
 void UnlockCardViewBuilder::Build(engine::Engine& engine, GameManager& manager) {
-  for (std::size_t i = 0; i < manager.Cars.size(); ++i) {
+  for (std::size_t i = 0; i < manager.cars.Cars.size(); ++i) {
     const engine::Vec3 at = ShowroomStandBuilder::kGaragePosition + engine::Vec3(kStandSpacing * float(i + 1), 0.f, 0.f);
-    const ShowroomStand built = ShowroomStandBuilder::Build(engine, {manager.Cars[i]}, at);
+    const ShowroomStand built = ShowroomStandBuilder::Build(engine, {manager.cars.Cars[i]}, at);
     CarStand stand;
     stand.camera = built.camera;
     built.camera->fieldOfView = kCardFieldOfView;
     stand.model = built.root;
     for (engine::SceneObject* model : built.models) model->SetActive(true);
     built.root->SetActive(false);
-    AddWindows(engine, manager.GameCompleteScreen, i, stand);
-    AddWindows(engine, manager.GameFailScreen, i, stand);
+    AddWindows(engine, manager.hud.GameCompleteScreen, i, stand);
+    AddWindows(engine, manager.hud.GameFailScreen, i, stand);
   }
 }
 

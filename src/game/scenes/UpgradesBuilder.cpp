@@ -92,7 +92,7 @@ Upgrades& UpgradesBuilder::Build(engine::Engine& engine, GameManager& manager, e
   screen.upgradeClick = engine::ClipLibrary::Of(engine).Get("upgrade");
   Label(engine, "title", panel.transform, UiLayout::Anchored({0.5f, 1.f}, {0.f, -42.f}, {600.f, 60.f}), "UPGRADES", 48.f);
   for (int kind = 0; kind < 3; ++kind) BuildKind(engine, screen, panel.transform, kind);
-  manager.upgradePanel = &panel.gameObject;
+  manager.hud.upgradePanel = &panel.gameObject;
   return screen;
 }
 

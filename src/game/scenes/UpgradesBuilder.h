@@ -15,7 +15,7 @@ class Upgrades;
 
 class UpgradesBuilder {
  public:
-  /// The offer as `manager.upgradePanel`, hidden until the mission controller shows it.
+  /// The offer as `manager.hud.upgradePanel`, hidden until the mission controller shows it.
   static Upgrades& Build(engine::Engine& engine, GameManager& manager, engine::Transform& canvas);
 
  private:

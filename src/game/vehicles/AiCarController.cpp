@@ -1,33 +1,16 @@
 #include "game/vehicles/AiCarController.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Slider.h"
 #include "engine/vehicle/VehicleController.h"
+#include "game/vehicles/GuideSteering.h"
 #include "game/vehicles/RouteProgress.h"
 
 namespace game {
 
 using engine::Vec3;
-
-namespace {
-constexpr float kGiveBackDelay = 0.25f;
-constexpr float kTinyProjection = 1e-15f;
-}  // namespace
-
-float HorizontalAngle(const Vec3& a, const Vec3& b) {
-  const Vec3 ha(a.x, 0.f, a.z);
-  const Vec3 hb(b.x, 0.f, b.z);
-  const float la = glm::length(ha);
-  const float lb = glm::length(hb);
-  if (la < kTinyProjection || lb < kTinyProjection) return 0.f;
-  const float cosine = std::clamp(glm::dot(ha, hb) / (la * lb), -1.f, 1.f);
-  return glm::degrees(std::acos(cosine));
-}
 
 void AiCarController::Awake() {
   if (!CarController) CarController = gameObject.GetComponent<engine::VehicleController>();
@@ -55,25 +38,10 @@ void AiCarController::ManageHelperPoints() {
 }
 
 void AiCarController::Steer() {
-  const engine::Transform& guide = carHelperObj->transform;
-  angle = HorizontalAngle(transform.Forward(), guide.Forward());
-  if (HelperIsStarted) {
-    const Vec3 p = transform.InverseTransformPoint(guide.Position());
-    const float length = glm::length(p);
-    if (CarController && length > 0.f) {
-      TurnAI = p.x / length;
-      CarController->steerInput = TurnAI;
-    }
-    if (angle < helperEndAngle && !isItGiveBack) {
-      isItGiveBack = true;
-      Invoke("GiveControlback", kGiveBackDelay);
-    }
-    return;
-  }
-  const float distance = glm::distance(transform.Position(), guide.Position());
-  if (angle > helperStartAngle || distance > reachedTargetDistance) {
-    HelperIsStarted = true;
-    isItGiveBack = false;
+  const GuideSteeringLimits limits{helperStartAngle, helperEndAngle, reachedTargetDistance};
+  if (SteerTowardsGuide(transform, carHelperObj->transform, limits, CarController,
+                        {angle, TurnAI, HelperIsStarted, isItGiveBack})) {
+    Invoke("GiveControlback", kGuideGiveBackDelay);
   }
 }
 

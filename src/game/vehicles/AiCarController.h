@@ -57,7 +57,4 @@ class AiCarController : public engine::Behaviour {
   engine::Vec3 LocalVelocity() const;
 };
 
-/// Angle in degrees between two directions seen from above (0 if either is vertical).
-float HorizontalAngle(const engine::Vec3& a, const engine::Vec3& b);
-
 }  // namespace game

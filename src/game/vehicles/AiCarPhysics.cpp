@@ -6,8 +6,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/VehicleController.h"
-#include "game/vehicles/MissionContext.h"
 #include "game/vehicles/AiCarController.h"
+#include "game/vehicles/GuideSteering.h"
+#include "game/vehicles/MissionContext.h"
 #include "game/vehicles/RouteProgress.h"
 
 namespace game {
@@ -15,7 +16,6 @@ namespace game {
 using engine::Vec3;
 
 namespace {
-constexpr float kGiveBackDelay = 0.25f;
 constexpr float kTinyDirection = 1e-5f;
 constexpr float kTinyProduct = 1e-15f;
 // The throttle opens once the target is more than a car's nose away, and from further
@@ -62,23 +62,10 @@ void AiCarPhysics::FixedUpdate() {
 
 void AiCarPhysics::TurnLogic() {
   if (TargetTransform) {
-    const engine::Transform& target = TargetTransform->transform;
-    angle = HorizontalAngle(transform.Forward(), target.Forward());
-    if (HelperIsStarted) {
-      const Vec3 p = transform.InverseTransformPoint(target.Position());
-      const float length = glm::length(p);
-      if (carController && length > 0.f) {
-        TurnAI = p.x / length;
-        carController->steerInput = TurnAI;
-      }
-      if (angle < helperEndAngle && !isItGiveBack) {
-        isItGiveBack = true;
-        Invoke("GiveControlback", kGiveBackDelay);
-      }
-    } else if (angle > helperStartAngle ||
-               glm::distance(transform.Position(), target.Position()) > reachedTargetDistance) {
-      HelperIsStarted = true;
-      isItGiveBack = false;
+    const GuideSteeringLimits limits{helperStartAngle, helperEndAngle, reachedTargetDistance};
+    if (SteerTowardsGuide(transform, TargetTransform->transform, limits, carController,
+                          {angle, TurnAI, HelperIsStarted, isItGiveBack})) {
+      Invoke("GiveControlback", kGuideGiveBackDelay);
     }
   }
   if (isRoutePoint) RouteDefination();

@@ -38,7 +38,7 @@ TEST(CarSelection, CoinPurchaseNeedsMoreCoinsThanThePriceAndDoesNotChooseTheCar)
   for (const int extra : {0, 1}) {
     SCOPED_TRACE(extra);
     Garage g({});
-    g.harness.Manager()._dataManager->SetCash(g.Price(kCar) + extra);
+    g.harness.Manager().progress._dataManager->SetCash(g.Price(kCar) + extra);
     ASSERT_TRUE(g.Tap("closeGarageBtn"));
     ASSERT_TRUE(g.Tap("garageBtn"));
     EXPECT_EQ(g.TextOf("carGaragePanel/cashTxt"), std::to_string(g.Price(kCar) + extra)) << "opening refreshes";
@@ -117,11 +117,11 @@ TEST(CarSelection, ChoosingBeforeTheFirstPressSwapsTheCarAtTheSpawnPointAndShows
   g.Tap("carBtn2");
   ASSERT_TRUE(g.Tap("selectCarBtn"));
   EXPECT_EQ(g.Stored("SelectedCar"), 2);
-  EXPECT_EQ(m.ActiveCar, m.Cars[2]);
-  EXPECT_TRUE(m.Cars[2]->ActiveSelf());
-  EXPECT_FALSE(m.Cars[0]->ActiveSelf());
-  const engine::Vec3 spawn = m.CurrentLevel->spawnPoint->transform.Position();
-  EXPECT_LT(glm::length(m.Cars[2]->transform.Position() - spawn), 0.5f);
+  EXPECT_EQ(m.cars.ActiveCar, m.cars.Cars[2]);
+  EXPECT_TRUE(m.cars.Cars[2]->ActiveSelf());
+  EXPECT_FALSE(m.cars.Cars[0]->ActiveSelf());
+  const engine::Vec3 spawn = m.progress.CurrentLevel->spawnPoint->transform.Position();
+  EXPECT_LT(glm::length(m.cars.Cars[2]->transform.Position() - spawn), 0.5f);
   EXPECT_FALSE(g.Shown("carGaragePanel"));
   EXPECT_EQ(g.TextOf("engineUpgradeTxt"), "3/4") << "the offer shows the chosen car's levels";
   EXPECT_EQ(g.TextOf("brakeUpgradeTxt"), "0/4");

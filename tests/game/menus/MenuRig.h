@@ -10,7 +10,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/menus/MenuAdServices.h"
+#include "game/ads/MenuAdServices.h"
 #include "game/scenes/GamePlayHarness.h"
 
 namespace game::test {

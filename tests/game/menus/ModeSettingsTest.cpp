@@ -28,8 +28,8 @@ TEST(Setting, SoundIsHeardAtOnceAndStoredOnlyOnSaveVibrationOnlyOnSave) {
     EXPECT_EQ(rig.Object("soundStat").GetComponent<engine::Image>()->sprite.name, "on");
     rig.Tap("soundBtn");
     rig.Tap("vibrationBtn");
-    EXPECT_EQ(m.GameMusic->volume, 0.f) << "heard before saving";
-    EXPECT_EQ(m.SoundImpact->volume, 0.f);
+    EXPECT_EQ(m.sound.GameMusic->volume, 0.f) << "heard before saving";
+    EXPECT_EQ(m.sound.SoundImpact->volume, 0.f);
     EXPECT_EQ(rig.Object("soundStat").GetComponent<engine::Image>()->sprite.name, "off");
     EXPECT_EQ(rig.Stored("Sounds"), 1);
     EXPECT_EQ(rig.Stored("Vibrations"), 1);
@@ -37,7 +37,7 @@ TEST(Setting, SoundIsHeardAtOnceAndStoredOnlyOnSaveVibrationOnlyOnSave) {
     EXPECT_FALSE(rig.Shown("settingPanel"));
     EXPECT_EQ(rig.Stored("Sounds"), c.soundsAfter);
     EXPECT_EQ(rig.Stored("Vibrations"), c.vibrationsAfter);
-    EXPECT_FLOAT_EQ(m.GameMusic->volume, c.musicAfter);
+    EXPECT_FLOAT_EQ(m.sound.GameMusic->volume, c.musicAfter);
   }
 }
 
@@ -55,12 +55,12 @@ TEST(ModeSelection, APickTurnsTheSceneAtOnceAndIsStoredTheNextMissionKeepsItsLev
   MenuRig rig({});
   GameManager& m = rig.harness.Manager();
   auto& look = engine::RenderSettings::Of(rig.harness.engine);
-  ASSERT_EQ(look.skybox, m.forestSkyBox) << "the first level is a forest level";
+  ASSERT_EQ(look.skybox, m.scenery.forestSkyBox) << "the first level is a forest level";
   ASSERT_TRUE(rig.Tap("modeBtn"));
   EXPECT_TRUE(rig.Shown("forestBtn/mark"));
   rig.Tap("desertBtn");
   EXPECT_EQ(rig.Stored("ModeNo"), 2);
-  EXPECT_EQ(look.skybox, m.desertSkyBox);
+  EXPECT_EQ(look.skybox, m.scenery.desertSkyBox);
   EXPECT_TRUE(rig.Shown("desertBtn/mark"));
   EXPECT_FALSE(rig.Shown("forestBtn/mark"));
   rig.Tap("modeBackBtn");
@@ -68,7 +68,7 @@ TEST(ModeSelection, APickTurnsTheSceneAtOnceAndIsStoredTheNextMissionKeepsItsLev
 
   rig.harness.engine.LoadSceneImmediate("GamePlay");
   rig.harness.Run(0.05);
-  EXPECT_EQ(look.skybox, GameManager::instance->forestSkyBox);
+  EXPECT_EQ(look.skybox, GameManager::instance->scenery.forestSkyBox);
   ASSERT_TRUE(rig.Tap("modeBtn"));
   EXPECT_TRUE(rig.Shown("desertBtn/mark")) << "the panel marks the stored pick";
 }
@@ -79,7 +79,7 @@ TEST(ModeSelection, CityThenForestKeepsTheCitysLightUntilTheSceneReloads) {
   rig.Tap("modeBtn");
   rig.Tap("cityBtn");
   rig.Tap("forestBtn");
-  EXPECT_FLOAT_EQ(m.directionalLight->intensity, 1.3f);
+  EXPECT_FLOAT_EQ(m.scenery.directionalLight->intensity, 1.3f);
   EXPECT_EQ(rig.Stored("ModeNo"), 0);
 }
 

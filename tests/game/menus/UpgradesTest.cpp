@@ -22,7 +22,7 @@ struct Offer : MenuRig {
   Upgrades& Screen() const { return *Object("upgradePanel").GetComponent<Upgrades>(); }
   float Fill(const std::string& path) const { return Object(path).GetComponent<engine::Image>()->FillAmount(); }
   /// Spends coins elsewhere (the garage) without the offer refreshing.
-  void Spend(int coins) { harness.Manager()._dataManager->SetCash(-coins); }
+  void Spend(int coins) { harness.Manager().progress._dataManager->SetCash(-coins); }
 };
 
 TEST(Upgrades, CoinsAbove500PayAStepFewerAskForAVideo) {
@@ -95,7 +95,7 @@ TEST(Upgrades, TheFourthStepFillsTheBarAndFurtherPressesDoNothing) {
 
 TEST(Upgrades, StepsChangeNoDrivingParameterOfTheCar) {
   Offer o({{"Cash", 9000}});
-  const auto* car = o.harness.Manager().ActiveCar->GetComponent<engine::VehicleController>();
+  const auto* car = o.harness.Manager().cars.ActiveCar->GetComponent<engine::VehicleController>();
   const engine::VehicleTuning before = car->tuning;
   for (const char* kind : {"engineUpgradeBtn", "handlingUpgradeBtn", "brakeUpgradeBtn"}) {
     for (int step = 0; step < 4; ++step) o.Tap(kind);

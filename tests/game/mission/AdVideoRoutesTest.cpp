@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../ads/PlacementRig.h"
-#include "game/menus/RemoteValuesMenuAds.h"
+#include "game/ads/RemoteValuesMenuAds.h"
 #include "game/mission/AdapterBombVideo.h"
 
 namespace {

@@ -33,15 +33,15 @@ auto AtLevel(int levelIndex, int missionsDone = 0) {
 }
 
 FinishAction& Line(GameManager& m) {
-  return *MissionRig::Child(m.CurrentLevel->gameObject, "finishLine")->GetComponent<FinishAction>();
+  return *MissionRig::Child(m.progress.CurrentLevel->gameObject, "finishLine")->GetComponent<FinishAction>();
 }
 
-CarPhysics& Player(GameManager& m) { return *m.ActiveCar->GetComponent<CarPhysics>(); }
+CarPhysics& Player(GameManager& m) { return *m.cars.ActiveCar->GetComponent<CarPhysics>(); }
 
 // The step the line showed (there is exactly one after a crossing).
 int ShownStep(GameManager& m) {
   int shown = -1;
-  const auto& steps = m.stepActivateObj->steps;
+  const auto& steps = m.scenery.stepActivateObj->steps;
   for (std::size_t i = 0; i < steps.size(); ++i) {
     if (steps[i]->ActiveSelf()) {
       EXPECT_EQ(shown, -1) << "more than one step shown";
@@ -52,7 +52,7 @@ int ShownStep(GameManager& m) {
 }
 
 FinishStepAction& StepShown(GameManager& m) {
-  return *m.stepActivateObj->steps[static_cast<std::size_t>(ShownStep(m))]->GetComponent<FinishStepAction>();
+  return *m.scenery.stepActivateObj->steps[static_cast<std::size_t>(ShownStep(m))]->GetComponent<FinishStepAction>();
 }
 
 TEST(FinishSteps, AllowanceToStepNumberRoundsHalvesToEvenAndNeverGoesNegative) {
@@ -68,21 +68,22 @@ TEST(FinishSteps, AllowanceToStepNumberRoundsHalvesToEvenAndNeverGoesNegative) {
 TEST(FinishSteps, TheCrossingShowsTheStepForTheRemainingAllowance) {
   MissionRig game(AtLevel(0));
   GameManager& m = game.Manager();
-  ASSERT_NE(m.stepActivateObj, nullptr);
-  EXPECT_TRUE(m.stepActivateObj->gameObject.transform.IsChildOf(m.CurrentLevel->gameObject.transform))
+  ASSERT_NE(m.scenery.stepActivateObj, nullptr);
+  EXPECT_TRUE(m.scenery.stepActivateObj->gameObject.transform.IsChildOf(m.progress.CurrentLevel->gameObject.transform))
       << "the registered steps must be the level being played";
-  auto* damage = m.ActiveCar->GetComponent<VehicleDamage>();
+  auto* damage = m.cars.ActiveCar->GetComponent<VehicleDamage>();
   const struct {
     float allowance;
     int stepIndex;
   } cases[] = {{100.f, 9}, {55.f, 5}, {45.f, 3}, {4.f, 0}, {-3.f, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.allowance);
-    for (auto* step : m.stepActivateObj->steps) step->SetActive(false);
+    for (auto* step : m.scenery.stepActivateObj->steps) step->SetActive(false);
     damage->maxDamage = c.allowance;
-    m.stepActivateObj->StepToActivateFunc();
+    m.scenery.stepActivateObj->StepToActivateFunc();
     EXPECT_EQ(ShownStep(m), c.stepIndex);
-    EXPECT_EQ(m.stepActivateObj->currentFlag, m.stepActivateObj->flags[static_cast<std::size_t>(c.stepIndex)]);
+    EXPECT_EQ(m.scenery.stepActivateObj->currentFlag,
+              m.scenery.stepActivateObj->flags[static_cast<std::size_t>(c.stepIndex)]);
   }
 }
 
@@ -96,15 +97,15 @@ TEST(FinishLine, CrossingTakesOverThePlayersCarWithAFinishPushForItsSpeed) {
     MissionRig game(AtLevel(0));
     GameManager& m = game.Manager();
     m.PressPedal();
-    auto* controller = m.ActiveCar->GetComponent<engine::VehicleController>();
+    auto* controller = m.cars.ActiveCar->GetComponent<engine::VehicleController>();
     controller->speed = c.speed;
     Line(m).CarTriggerAction(Player(m));
-    EXPECT_TRUE(m.isFinishGame);
+    EXPECT_TRUE(m.progress.isFinishGame);
     EXPECT_FLOAT_EQ(Player(m).value, c.push);
     EXPECT_TRUE(Player(m).ApplyForce);
     EXPECT_FLOAT_EQ(controller->throttleInput, 1.f) << "the car drives on by itself";
-    EXPECT_FALSE(m.VehicleInput->isStop);
-    EXPECT_FALSE(MissionRig::Shown(m.allBtnPanel));
+    EXPECT_FALSE(m.cars.VehicleInput->isStop);
+    EXPECT_FALSE(MissionRig::Shown(m.hud.allBtnPanel));
     EXPECT_EQ(ShownStep(m), 9);
   }
 }
@@ -113,12 +114,14 @@ TEST(FinishLine, AWinStoresTheNextMissionAtOnceAndShowsTheWinScreenThreeSecondsL
   MissionRig game(AtLevel(9, 9));
   GameManager& m = game.Manager();
   m.PressPedal();
-  m.earningCalculate->SetValue(64.f);
+  m.ReportAllowance(64.f);  // what the player's car reports after its knocks
+  // A finger on the meter moves only the picture: the reward is the reported allowance.
+  m.hud.earningCalculate->SetValue(12.f);
   Line(m).CarTriggerAction(Player(m));
   FinishStepAction& step = StepShown(m);
   step.CarTriggerAction(Player(m));
-  EXPECT_FLOAT_EQ(m.ActiveCar->GetComponent<engine::VehicleController>()->handbrakeInput, 1.f);
-  EXPECT_TRUE(m.ActiveCar->GetComponent<VehicleControllerGame>()->isFinish);
+  EXPECT_FLOAT_EQ(m.cars.ActiveCar->GetComponent<engine::VehicleController>()->handbrakeInput, 1.f);
+  EXPECT_TRUE(m.cars.ActiveCar->GetComponent<VehicleControllerGame>()->isFinish);
   EXPECT_FALSE(Player(m).ApplyForce);
 
   game.Run(1.1);  // the completion
@@ -127,12 +130,12 @@ TEST(FinishLine, AWinStoresTheNextMissionAtOnceAndShowsTheWinScreenThreeSecondsL
   EXPECT_EQ(game.Data().missionNoToShow, 10);
   EXPECT_EQ(game.store->GetInt("CurrentLevelNo"), 0);
   EXPECT_EQ(game.store->GetInt("MissionNoToShow"), 10);
-  EXPECT_TRUE(MissionRig::Shown(m.endPointParticles));
-  EXPECT_FALSE(MissionRig::Shown(m.GameCompleteScreen));
+  EXPECT_TRUE(MissionRig::Shown(m.scenery.endPointParticles));
+  EXPECT_FALSE(MissionRig::Shown(m.hud.GameCompleteScreen));
   game.Run(3.0);
-  EXPECT_TRUE(MissionRig::Shown(m.GameCompleteScreen));
+  EXPECT_TRUE(MissionRig::Shown(m.hud.GameCompleteScreen));
   EXPECT_TRUE(game.Data().isGameComplete);
-  EXPECT_FALSE(MissionRig::Shown(m.GameFailScreen));
+  EXPECT_FALSE(MissionRig::Shown(m.hud.GameFailScreen));
 }
 
 TEST(FinishLine, ASecondEntryOfAStepDoesNothing) {
@@ -152,10 +155,11 @@ TEST(FinishLine, ASecondEntryOfAStepDoesNothing) {
 TEST(FinishLine, TheEndFieldsStandingFiguresCheerAtTheCompletion) {
   MissionRig game(AtLevel(0));
   GameManager& m = game.Manager();
-  engine::SceneObject& fieldObject = game.engine.CreateObject("endField", &m.CurrentLevel->gameObject.transform);
+  engine::SceneObject& fieldObject =
+      game.engine.CreateObject("endField", &m.progress.CurrentLevel->gameObject.transform);
   auto& field = fieldObject.AddComponent<EndPointObstacle>();
   field.isRagdoll = true;
-  m.CurrentLevel->endScene = &field;
+  m.progress.CurrentLevel->endScene = &field;
   std::vector<engine::Animator*> poses;
   for (int i = 0; i < 3; ++i) {
     engine::SceneObject& root = game.engine.CreateObject("figure" + std::to_string(i), &fieldObject.transform);
@@ -189,50 +193,51 @@ class BonusRace : public ::testing::Test {
   GameManager& m = game.Manager();
 
   void SetUp() override {
-    ASSERT_TRUE(m.CurrentLevel->isBonusMission);
-    ASSERT_NE(m.activeRivalCar, nullptr);
+    ASSERT_TRUE(m.progress.CurrentLevel->isBonusMission);
+    ASSERT_NE(m.cars.activeRivalCar, nullptr);
     m.HideBossFight();
     m.PressPedal();
   }
-  CarPhysics& Rival() { return *m.activeRivalCar->GetComponent<CarPhysics>(); }
+  CarPhysics& Rival() { return *m.cars.activeRivalCar->GetComponent<CarPhysics>(); }
 };
 
 TEST_F(BonusRace, RivalFirstLosesTheRaceAfterTheFinishSequenceWithoutAdvancing) {
   Line(m).CarTriggerAction(Rival());
-  EXPECT_TRUE(m.isFinishGame) << "from now on no car takes damage";
-  EXPECT_FALSE(m.activeRivalCar->GetComponent<AiCarPhysics>()->isStart);
+  EXPECT_TRUE(m.progress.isFinishGame) << "from now on no car takes damage";
+  EXPECT_FALSE(m.cars.activeRivalCar->GetComponent<AiCarPhysics>()->isStart);
   Line(m).CarTriggerAction(Player(m));
-  EXPECT_EQ(m.PlayerPos, 0);
+  EXPECT_EQ(m.progress.PlayerPos, 0);
   EXPECT_TRUE(Player(m).ApplyForce) << "the player still drives the finish sequence";
   StepShown(m).CarTriggerAction(Player(m));
   game.Run(1.1);
-  EXPECT_FLOAT_EQ(game.Data().missionReward, m.earningCalculate->Value());
+  EXPECT_FLOAT_EQ(game.Data().missionReward, m.hud.earningCalculate->Value());
   game.Run(1.3);
-  EXPECT_FALSE(MissionRig::Shown(m.GameFailScreen));
+  EXPECT_FALSE(MissionRig::Shown(m.hud.GameFailScreen));
   game.Run(0.3);
-  EXPECT_TRUE(MissionRig::Shown(m.GameFailScreen));
+  EXPECT_TRUE(MissionRig::Shown(m.hud.GameFailScreen));
   EXPECT_FALSE(game.Data().isGameComplete);
   game.Run(3.0);
-  EXPECT_FALSE(MissionRig::Shown(m.GameCompleteScreen));
-  EXPECT_FALSE(MissionRig::Shown(m.endPointParticles));
+  EXPECT_FALSE(MissionRig::Shown(m.hud.GameCompleteScreen));
+  EXPECT_FALSE(MissionRig::Shown(m.scenery.endPointParticles));
   EXPECT_EQ(game.Data().missionNoToShow, 4);
   EXPECT_EQ(game.Data().CurrentMissionNo, MissionRig::kBonusLevel);
 }
 
 TEST_F(BonusRace, PlayerFirstWinsAndTheRivalsLaterCrossingOnlyStopsIt) {
   Line(m).CarTriggerAction(Player(m));
-  EXPECT_EQ(m.PlayerPos, 1);
+  EXPECT_EQ(m.progress.PlayerPos, 1);
   Line(m).CarTriggerAction(Rival());
-  EXPECT_EQ(m.PlayerPos, 1);
-  auto* rival = m.activeRivalCar->GetComponent<engine::VehicleController>();
+  EXPECT_EQ(m.progress.PlayerPos, 1);
+  auto* rival = m.cars.activeRivalCar->GetComponent<engine::VehicleController>();
   EXPECT_FLOAT_EQ(rival->throttleInput, 0.f);
   EXPECT_FLOAT_EQ(rival->handbrakeInput, 1.f);
-  EXPECT_FALSE(m.activeRivalCar->GetComponent<AiCarPhysics>()->isStart);
+  EXPECT_FALSE(m.cars.activeRivalCar->GetComponent<AiCarPhysics>()->isStart);
   game.Run(2.1);
-  EXPECT_NEAR(m.activeRivalCar->GetComponent<engine::Rigidbody>()->Drag(), 2.f, 1e-3f) << "the rival's drag ramps to 2";
+  EXPECT_NEAR(m.cars.activeRivalCar->GetComponent<engine::Rigidbody>()->Drag(), 2.f, 1e-3f)
+      << "the rival's drag ramps to 2";
   StepShown(m).CarTriggerAction(Player(m));
   game.Run(4.2);
-  EXPECT_TRUE(MissionRig::Shown(m.GameCompleteScreen));
+  EXPECT_TRUE(MissionRig::Shown(m.hud.GameCompleteScreen));
   EXPECT_EQ(game.Data().missionNoToShow, 5);
 }
 
@@ -243,9 +248,9 @@ TEST(FinishLine, CutGasRampsTheDragUntilTheCarHasStopped) {
   m.PressPedal();
   game.Run(2.0);
   FinishAction& line = Line(m);
-  line.carRb = m.ActiveCar->GetComponent<engine::Rigidbody>();
+  line.carRb = m.cars.ActiveCar->GetComponent<engine::Rigidbody>();
   line.CutGasInput();
-  EXPECT_FLOAT_EQ(m.ActiveCar->GetComponent<engine::VehicleController>()->throttleInput, 0.f);
+  EXPECT_FLOAT_EQ(m.cars.ActiveCar->GetComponent<engine::VehicleController>()->throttleInput, 0.f);
   const float before = line.carRb->Drag();
   game.Run(1.0);
   EXPECT_GT(line.carRb->Drag(), before + 0.5f);

@@ -37,7 +37,7 @@ GameComplete& Open(MissionRig& game, bool won, float meter) {
   game.Data().isGameComplete = won;
   game.Data().missionReward = meter;
   GameManager& m = game.Manager();
-  (won ? m.GameCompleteScreen : m.GameFailScreen)->SetActive(true);
+  (won ? m.hud.GameCompleteScreen : m.hud.GameFailScreen)->SetActive(true);
   return won ? game.WinScreen() : game.FailScreen();
 }
 

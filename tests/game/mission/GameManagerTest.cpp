@@ -45,7 +45,7 @@ TEST(GameManager, CaptionAndPreStartPanelsFollowMissionsDone) {
   for (const auto& c : cases) {
     GamePlayHarness game(Progress(0, c.done));
     SCOPED_TRACE(c.caption);
-    EXPECT_EQ(game.Manager().levelNoTxt->text, c.caption);
+    EXPECT_EQ(game.Manager().hud.levelNoTxt->text, c.caption);
     EXPECT_EQ(game.Shown("upgradePanel"), c.upgrades);
     EXPECT_EQ(game.Shown("garageBtn"), c.garage);
     game.Manager().PressPedal();
@@ -56,25 +56,25 @@ TEST(GameManager, CaptionAndPreStartPanelsFollowMissionsDone) {
 TEST(GameManager, LevelComesFromTheStoredIndexNotTheMissionCounter) {
   GamePlayHarness game(Progress(0, 10));
   GameManager& m = game.Manager();
-  EXPECT_EQ(m.CurrentLevel, m.Levels[0]);
-  EXPECT_EQ(m.levelNoTxt->text, "MISSION 11");
-  EXPECT_TRUE(m.CurrentLevel->gameObject.ActiveSelf());
-  EXPECT_FALSE(m.Levels[1]->gameObject.ActiveSelf());
-  const engine::Vec3 spawn = m.CurrentLevel->spawnPoint->transform.Position();
-  EXPECT_NEAR(glm::distance(m.ActiveCar->transform.Position(), spawn), 0.f, 0.5f);
+  EXPECT_EQ(m.progress.CurrentLevel, m.progress.Levels[0]);
+  EXPECT_EQ(m.hud.levelNoTxt->text, "MISSION 11");
+  EXPECT_TRUE(m.progress.CurrentLevel->gameObject.ActiveSelf());
+  EXPECT_FALSE(m.progress.Levels[1]->gameObject.ActiveSelf());
+  const engine::Vec3 spawn = m.progress.CurrentLevel->spawnPoint->transform.Position();
+  EXPECT_NEAR(glm::distance(m.cars.ActiveCar->transform.Position(), spawn), 0.f, 0.5f);
 }
 
 TEST(GameManager, AStoredLevelIndexWithoutALevelPlaysTheFirstInsteadOfCrashing) {
   GamePlayHarness game(Progress(42, 3));
-  EXPECT_EQ(game.Manager().CurrentLevel, game.Manager().Levels[0]);
+  EXPECT_EQ(game.Manager().progress.CurrentLevel, game.Manager().progress.Levels[0]);
 }
 
 TEST(GameManager, FreshInstallDrivesTheFirstCarWithSoundOn) {
   GamePlayHarness game;
   GameManager& m = game.Manager();
-  EXPECT_EQ(m.ActiveCar, m.Cars[0]);
-  EXPECT_FLOAT_EQ(m.GameMusic->volume, 0.2f);
-  EXPECT_FLOAT_EQ(m.SoundImpact->volume, 1.f);
+  EXPECT_EQ(m.cars.ActiveCar, m.cars.Cars[0]);
+  EXPECT_FLOAT_EQ(m.sound.GameMusic->volume, 0.2f);
+  EXPECT_FLOAT_EQ(m.sound.SoundImpact->volume, 1.f);
   EXPECT_EQ(m.State(), MissionState::LaidOut);
 }
 
@@ -88,21 +88,21 @@ TEST(GameManager, SoundSettingSetsMusicAndEffectVolumes) {
   } cases[] = {{0, 0.f, 0.f}, {1, 0.2f, 1.f}, {7, 0.2f, 1.f}, {0, 0.f, 0.f}, {-1, 0.f, 0.f}};
   for (const auto& c : cases) {
     m.CheckSettingForSounds(c.status);
-    EXPECT_FLOAT_EQ(m.GameMusic->volume, c.music) << c.status;
-    EXPECT_FLOAT_EQ(m.SoundImpact->volume, c.effects) << c.status;
+    EXPECT_FLOAT_EQ(m.sound.GameMusic->volume, c.music) << c.status;
+    EXPECT_FLOAT_EQ(m.sound.SoundImpact->volume, c.effects) << c.status;
   }
 }
 
 TEST(GameManager, ResetCarPutsTheCarUprightOnTheLevelLineFurtherOn) {
   GamePlayHarness game;
   GameManager& m = game.Manager();
-  m.ActiveCar->transform.SetPositionAndRotation({4.2f, 0.5f, 120.f}, engine::math::Euler({0.f, 30.f, 0.f}));
+  m.cars.ActiveCar->transform.SetPositionAndRotation({4.2f, 0.5f, 120.f}, engine::math::Euler({0.f, 30.f, 0.f}));
   m.ResetCar();
-  const engine::Vec3 p = m.ActiveCar->transform.Position();
+  const engine::Vec3 p = m.cars.ActiveCar->transform.Position();
   EXPECT_NEAR(p.x, 0.f, 1e-5f);
   EXPECT_NEAR(p.y, 1.5f, 1e-5f);
   EXPECT_NEAR(p.z, 123.f, 1e-4f);
-  EXPECT_NEAR(glm::angle(m.ActiveCar->transform.Rotation()), 0.f, 1e-4f);
+  EXPECT_NEAR(glm::angle(m.cars.ActiveCar->transform.Rotation()), 0.f, 1e-4f);
 }
 
 TEST(GameManager, FirstPressStartsPlayOnceAndLaterPressesOnlyDrive) {
@@ -111,7 +111,7 @@ TEST(GameManager, FirstPressStartsPlayOnceAndLaterPressesOnlyDrive) {
   ASSERT_TRUE(game.Shown("settingBtn"));
   ASSERT_FALSE(game.Shown("resetBtn"));
   m.PressPedal();
-  EXPECT_TRUE(m.isGameStart);
+  EXPECT_TRUE(m.progress.isGameStart);
   EXPECT_EQ(m.State(), MissionState::Playing);
   EXPECT_FALSE(game.Shown("settingBtn"));
   EXPECT_TRUE(game.Shown("resetBtn"));
@@ -122,7 +122,7 @@ TEST(GameManager, FirstPressStartsPlayOnceAndLaterPressesOnlyDrive) {
 
   // A second press must not run the start again (it would hide the button once more).
   m.ReleasePedal();
-  m.settingBtn->SetActive(true);
+  m.hud.settingBtn->SetActive(true);
   m.PressPedal();
   EXPECT_TRUE(game.Shown("settingBtn"));
 }
@@ -130,20 +130,20 @@ TEST(GameManager, FirstPressStartsPlayOnceAndLaterPressesOnlyDrive) {
 TEST(GameManager, BonusMissionLaysOutTheBannerBarsAndARival) {
   GamePlayHarness game(Progress(kBonusLevel, 4));
   GameManager& m = game.Manager();
-  ASSERT_TRUE(m.CurrentLevel->isBonusMission);
+  ASSERT_TRUE(m.progress.CurrentLevel->isBonusMission);
   EXPECT_TRUE(game.Shown("BossFight"));
   EXPECT_FALSE(game.Shown("allBtnPanel"));
   EXPECT_TRUE(game.Shown("playerProgression"));
   EXPECT_TRUE(game.Shown("rivalProgression"));
-  EXPECT_FLOAT_EQ(m.playerProgression->MaxValue(), m.CurrentLevel->levelWayPoint->Length());
-  EXPECT_FLOAT_EQ(m.rivalProgression->MaxValue(), m.CurrentLevel->rivalWayPoint->Length());
-  ASSERT_NE(m.activeRivalCar, nullptr);
-  auto* rival = m.activeRivalCar->GetComponent<AiCarPhysics>();
+  EXPECT_FLOAT_EQ(m.hud.playerProgression->MaxValue(), m.progress.CurrentLevel->levelWayPoint->Length());
+  EXPECT_FLOAT_EQ(m.hud.rivalProgression->MaxValue(), m.progress.CurrentLevel->rivalWayPoint->Length());
+  ASSERT_NE(m.cars.activeRivalCar, nullptr);
+  auto* rival = m.cars.activeRivalCar->GetComponent<AiCarPhysics>();
   ASSERT_NE(rival, nullptr);
   EXPECT_FALSE(rival->isStart) << "the rival waits for the first press";
-  EXPECT_EQ(rival->wayPoints, m.CurrentLevel->rivalWayPoint);
-  EXPECT_EQ(rival->currentWayPoint, m.CurrentLevel->rivalWayPoint->Waypoints().front());
-  EXPECT_EQ(m.ActiveCar->GetComponent<BombLauncher>()->target, m.activeRivalCar);
+  EXPECT_EQ(rival->wayPoints, m.progress.CurrentLevel->rivalWayPoint);
+  EXPECT_EQ(rival->currentWayPoint, m.progress.CurrentLevel->rivalWayPoint->Waypoints().front());
+  EXPECT_EQ(m.cars.ActiveCar->GetComponent<BombLauncher>()->target, m.cars.activeRivalCar);
 
   m.HideBossFight();
   EXPECT_TRUE(game.Shown("allBtnPanel"));
@@ -157,43 +157,43 @@ TEST(GameManager, BonusMissionLaysOutTheBannerBarsAndARival) {
 TEST(GameManager, GarageChangeOnABonusMissionKeepsTheRival) {
   GamePlayHarness game(Progress(kBonusLevel, 4));
   GameManager& m = game.Manager();
-  engine::SceneObject* rival = m.activeRivalCar;
-  const engine::Vec3 spawn = m.CurrentLevel->spawnPoint->transform.Position();
+  engine::SceneObject* rival = m.cars.activeRivalCar;
+  const engine::Vec3 spawn = m.progress.CurrentLevel->spawnPoint->transform.Position();
   game.Run(0.5);
   m.SetCar(1);
-  EXPECT_EQ(m.ActiveCar, m.Cars[1]);
-  EXPECT_TRUE(m.Cars[1]->ActiveSelf());
-  EXPECT_FALSE(m.Cars[0]->ActiveSelf());
-  EXPECT_NEAR(glm::distance(m.ActiveCar->transform.Position(), spawn), 0.f, 1e-4f);
-  EXPECT_EQ(m.activeRivalCar, rival);
+  EXPECT_EQ(m.cars.ActiveCar, m.cars.Cars[1]);
+  EXPECT_TRUE(m.cars.Cars[1]->ActiveSelf());
+  EXPECT_FALSE(m.cars.Cars[0]->ActiveSelf());
+  EXPECT_NEAR(glm::distance(m.cars.ActiveCar->transform.Position(), spawn), 0.f, 1e-4f);
+  EXPECT_EQ(m.cars.activeRivalCar, rival);
   EXPECT_EQ(game.engine.FindAll(rival->Name(), true).size(), 1u);
 }
 
 TEST(GameManager, EveryBombHitBringsItsOwnRivalBackFiveSecondsLater) {
   GamePlayHarness game(Progress(kBonusLevel, 4));
   GameManager& m = game.Manager();
-  m.isAgainInstantiate = true;
-  m.currentWayPointNo = 3;
-  m.progressDistance = 57.f;
-  engine::SceneObject* first = m.activeRivalCar;
+  m.cars.isAgainInstantiate = true;
+  m.cars.currentWayPointNo = 3;
+  m.cars.progressDistance = 57.f;
+  engine::SceneObject* first = m.cars.activeRivalCar;
   m.CallForRespawnAiCar();
   game.Run(2.0);
   m.CallForRespawnAiCar();
   game.Run(2.9);
-  EXPECT_EQ(m.activeRivalCar, first) << "nothing before 5 s";
+  EXPECT_EQ(m.cars.activeRivalCar, first) << "nothing before 5 s";
   game.Run(0.2);
-  engine::SceneObject* second = m.activeRivalCar;
+  engine::SceneObject* second = m.cars.activeRivalCar;
   ASSERT_NE(second, first);
   auto* driver = second->GetComponent<AiCarPhysics>();
   EXPECT_TRUE(driver->isStart) << "a respawned rival drives on at once";
   EXPECT_EQ(driver->currentPointIndex, 3);
-  EXPECT_EQ(driver->currentWayPoint, m.CurrentLevel->rivalWayPoint->Waypoints()[3]);
+  EXPECT_EQ(driver->currentWayPoint, m.progress.CurrentLevel->rivalWayPoint->Waypoints()[3]);
   EXPECT_FLOAT_EQ(driver->progressDistance, 57.f);
-  EXPECT_TRUE(m.throughBombBtn->ActiveSelf());
+  EXPECT_TRUE(m.hud.throughBombBtn->ActiveSelf());
   game.Run(1.8);
-  EXPECT_EQ(m.activeRivalCar, second);
+  EXPECT_EQ(m.cars.activeRivalCar, second);
   game.Run(0.3);
-  EXPECT_NE(m.activeRivalCar, second) << "the second hit's respawn follows 5 s after it";
+  EXPECT_NE(m.cars.activeRivalCar, second) << "the second hit's respawn follows 5 s after it";
 }
 
 TEST(GameManager, EnvironmentsSwitchGroundPropsSkyAndFog) {
@@ -207,23 +207,24 @@ TEST(GameManager, EnvironmentsSwitchGroundPropsSkyAndFog) {
     engine::MaterialPtr sky;
     engine::Vec4 fog;
     const std::vector<engine::MaterialPtr>* groundMats;
-  } cases[] = {{2, true, false, m.desertSkyBox, m.desertFog, &m.EnvDesertMat},
-               {1, false, true, m.citySkyBox, m.foresetFog, nullptr},
-               {0, true, false, m.forestSkyBox, m.foresetFog, &m.EnvForestMat}};
+  } cases[] = {{2, true, false, m.scenery.desertSkyBox, m.scenery.desertFog, &m.scenery.EnvDesertMat},
+               {1, false, true, m.scenery.citySkyBox, m.scenery.foresetFog, nullptr},
+               {0, true, false, m.scenery.forestSkyBox, m.scenery.foresetFog, &m.scenery.EnvForestMat}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.env);
     m.ChangeEnv(c.env);
-    EXPECT_EQ(m.Env->gameObject.ActiveSelf(), c.ground);
-    EXPECT_EQ(m.CityEnv->ActiveSelf(), c.city);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(m.sideProps[static_cast<std::size_t>(i)]->ActiveSelf(), i == c.env) << i;
+    EXPECT_EQ(m.scenery.Env->gameObject.ActiveSelf(), c.ground);
+    EXPECT_EQ(m.scenery.CityEnv->ActiveSelf(), c.city);
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(m.scenery.sideProps[static_cast<std::size_t>(i)]->ActiveSelf(), i == c.env) << i;
     EXPECT_EQ(look.skybox, c.sky);
     EXPECT_EQ(look.fogColor, c.fog);
     if (c.groundMats) {
-      EXPECT_EQ(m.Env->sharedMaterials[0], (*c.groundMats)[0]);
-      EXPECT_EQ(m.Env->sharedMaterials[1], (*c.groundMats)[1]);
+      EXPECT_EQ(m.scenery.Env->sharedMaterials[0], (*c.groundMats)[0]);
+      EXPECT_EQ(m.scenery.Env->sharedMaterials[1], (*c.groundMats)[1]);
     }
   }
-  EXPECT_FLOAT_EQ(m.directionalLight->intensity, 1.3f) << "only the city sets the sun; leaving it keeps 1.3";
+  EXPECT_FLOAT_EQ(m.scenery.directionalLight->intensity, 1.3f) << "only the city sets the sun; leaving it keeps 1.3";
 }
 
 TEST(GameManager, SoundAndVibrationRequestsRespectTheSwitches) {
@@ -231,15 +232,15 @@ TEST(GameManager, SoundAndVibrationRequestsRespectTheSwitches) {
   GameManager& m = game.Manager();
   const auto clip = engine::ClipLibrary::Of(game.engine).Get("crash");
   m.PlaySoundClip(clip, 0.4f);
-  EXPECT_FLOAT_EQ(m.SoundImpact->volume, 0.4f);
-  EXPECT_EQ(m.SoundImpact->OneShotsPlaying(), 1);
-  m._dataManager->SetSounds(0);
+  EXPECT_FLOAT_EQ(m.sound.SoundImpact->volume, 0.4f);
+  EXPECT_EQ(m.sound.SoundImpact->OneShotsPlaying(), 1);
+  m.progress._dataManager->SetSounds(0);
   m.PlaySoundClip(clip, 0.9f);
-  EXPECT_FLOAT_EQ(m.SoundImpact->volume, 0.4f) << "sound off: the channel is left alone";
+  EXPECT_FLOAT_EQ(m.sound.SoundImpact->volume, 0.4f) << "sound off: the channel is left alone";
 
   auto& vibration = game.engine.services.Own(std::make_unique<platform::Vibration>(false));
   m.Vibrate();
-  m._dataManager->SetVibration(0);
+  m.progress._dataManager->SetVibration(0);
   m.Vibrate();
   EXPECT_EQ(vibration.Requests(), (std::vector<int>{5}));
 }

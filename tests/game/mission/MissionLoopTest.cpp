@@ -19,15 +19,15 @@ bool ClickCalculationButton(GameComplete& screen, const char* name) {
 }
 
 // An impact that uses up the whole damage allowance.
-void Wreck(GameManager& m) { m.ActiveCar->GetComponent<VehicleDamage>()->DamageEffect(1000.f); }
+void Wreck(GameManager& m) { m.cars.ActiveCar->GetComponent<VehicleDamage>()->DamageEffect(1000.f); }
 
 TEST(MissionLoop, DrivingToTheFinishPaysFiveTimesTheMeterAndLaysOutTheNextMission) {
   MissionRig game;
   GameManager& first = game.Manager();
-  EXPECT_EQ(first.levelNoTxt->text, "MISSION 1");
+  EXPECT_EQ(first.hud.levelNoTxt->text, "MISSION 1");
   game.Run(0.5);
   first.PressPedal();
-  ASSERT_TRUE(game.RunUntil([&] { return MissionRig::Shown(first.GameCompleteScreen); }, 150.0))
+  ASSERT_TRUE(game.RunUntil([&] { return MissionRig::Shown(first.hud.GameCompleteScreen); }, 150.0))
       << "the car stopped at z " << first.PlayerCarPosition().z;
   const float meter = game.Data().missionReward;
   EXPECT_GT(meter, 0.f);
@@ -47,10 +47,10 @@ TEST(MissionLoop, DrivingToTheFinishPaysFiveTimesTheMeterAndLaysOutTheNextMissio
   EXPECT_EQ(game.Data().cash, cashBefore + GameComplete::RewardFor(meter));
   EXPECT_EQ(game.store->GetInt("Cash"), cashBefore + GameComplete::RewardFor(meter));
   GameManager& next = game.Manager();
-  EXPECT_EQ(next.levelNoTxt->text, "MISSION 2");
-  EXPECT_EQ(next.CurrentLevel, next.Levels[1]);
+  EXPECT_EQ(next.hud.levelNoTxt->text, "MISSION 2");
+  EXPECT_EQ(next.progress.CurrentLevel, next.progress.Levels[1]);
   EXPECT_EQ(next.State(), MissionState::LaidOut);
-  EXPECT_FALSE(MissionRig::Shown(next.GameCompleteScreen));
+  EXPECT_FALSE(MissionRig::Shown(next.hud.GameCompleteScreen));
   EXPECT_EQ(game.store->GetInt("vehicleCounter"), 1);
 }
 
@@ -72,9 +72,10 @@ TEST(MissionLoop, AWreckAfterAWinPaysNothingAndReplaysTheSameLevel) {
   m.PressPedal();
   game.Run(3.0);
   Wreck(m);
-  EXPECT_TRUE(m.isFinishGame);
+  EXPECT_TRUE(m.progress.isFinishGame);
   GameComplete& screen = game.FailScreen();
-  ASSERT_TRUE(game.RunUntil([&] { return MissionRig::Shown(m.GameFailScreen); }, 3.5)) << "the wreck opens the failure screen";
+  ASSERT_TRUE(game.RunUntil([&] { return MissionRig::Shown(m.hud.GameFailScreen); }, 3.5))
+      << "the wreck opens the failure screen";
   EXPECT_FALSE(game.Data().isGameComplete);
   EXPECT_EQ(screen.missionReward, 0) << "a wreck pays nothing";
   EXPECT_EQ(screen.missionEarning->text, "0");
@@ -89,8 +90,8 @@ TEST(MissionLoop, AWreckAfterAWinPaysNothingAndReplaysTheSameLevel) {
   game.Run(0.1);
   EXPECT_EQ(game.Data().cash, cashBefore);
   EXPECT_EQ(game.store->GetInt("vehicleCounter"), 1);
-  EXPECT_EQ(game.Manager().CurrentLevel, game.Manager().Levels[4]);
-  EXPECT_EQ(game.Manager().levelNoTxt->text, "MISSION 5");
+  EXPECT_EQ(game.Manager().progress.CurrentLevel, game.Manager().progress.Levels[4]);
+  EXPECT_EQ(game.Manager().hud.levelNoTxt->text, "MISSION 5");
 }
 
 }  // namespace

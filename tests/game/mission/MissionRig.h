@@ -90,8 +90,8 @@ class MissionRig {
 
   GameManager& Manager() const { return *GameManager::instance; }
   DataManager& Data() const { return *DataManager::instance; }
-  GameComplete& WinScreen() const { return *Manager().GameCompleteScreen->GetComponent<GameComplete>(); }
-  GameComplete& FailScreen() const { return *Manager().GameFailScreen->GetComponent<GameComplete>(); }
+  GameComplete& WinScreen() const { return *Manager().hud.GameCompleteScreen->GetComponent<GameComplete>(); }
+  GameComplete& FailScreen() const { return *Manager().hud.GameFailScreen->GetComponent<GameComplete>(); }
 
   /// Advances `seconds` of game time in whole frames.
   void Run(double seconds) {

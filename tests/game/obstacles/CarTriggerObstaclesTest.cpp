@@ -99,7 +99,7 @@ class SideBarrier : public ::testing::Test {
   void SetUp() override {
     engine::Engine::BuildScope scope(rig.engine);
     input = &rig.engine.CreateObject("VehicleInput").AddComponent<VehicleStandardInput>();
-    rig.manager->VehicleInput = input;
+    rig.manager->cars.VehicleInput = input;
     guide = &rig.engine.CreateObject("waypoint3");
     guide->transform.SetPosition({2.f, 0.f, 75.f});  // ahead of where the car leaves the course
     rig.car->GetComponent<AiCarController>()->carHelperObj = guide;
@@ -115,13 +115,13 @@ class SideBarrier : public ::testing::Test {
 TEST_F(SideBarrier, HoldsThePlayersCarFourSecondsThenPutsItBackOnTheLineAtItsGuidePoint) {
   rig.Start();
   barrier->CarTriggerAction(rig.CarCar());
-  EXPECT_FALSE(rig.manager->controlBtns->ActiveSelf());
+  EXPECT_FALSE(rig.manager->hud.controlBtns->ActiveSelf());
   EXPECT_TRUE(input->isStop) << "the throttle is taken away";
   rig.Seconds(3.9);
   EXPECT_TRUE(barrier->isEnter);
   rig.Seconds(0.2);
   EXPECT_FALSE(barrier->isEnter) << "armed again";
-  EXPECT_TRUE(rig.manager->controlBtns->ActiveSelf());
+  EXPECT_TRUE(rig.manager->hud.controlBtns->ActiveSelf());
   const Vec3 p = rig.car->transform.Position();
   EXPECT_NEAR(p.x, 0.f, 0.05f);
   EXPECT_NEAR(p.z, 75.f, 0.3f);
@@ -140,7 +140,7 @@ TEST_F(SideBarrier, ARivalIsHeldTwoSecondsAndASecondCarIsIgnoredMeanwhile) {
   barrier->CarTriggerAction(*rival->GetComponent<CarPhysics>());
   barrier->CarTriggerAction(rig.CarCar());
   EXPECT_FALSE(barrier->isPlayerCar) << "the barrier holds one car at a time";
-  EXPECT_TRUE(rig.manager->controlBtns->ActiveSelf());
+  EXPECT_TRUE(rig.manager->hud.controlBtns->ActiveSelf());
   rig.Seconds(2.1);
   EXPECT_FALSE(barrier->isEnter);
   EXPECT_NEAR(rival->transform.Position().x, 0.f, 0.05f);

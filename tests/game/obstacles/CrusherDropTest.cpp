@@ -50,12 +50,12 @@ TEST(CrusherDrop, ACarUnderTheBlockIsCrushedOncePerFallAndACarBesideItNever) {
     float lost;      // over two beats
   } const cases[] = {{0.f, 20.f}, {3.5f, 20.f}, {6.f, 0.f}};
   for (const Case& c : cases) {
-    auto* damage = m.ActiveCar->GetComponent<VehicleDamage>();
+    auto* damage = m.cars.ActiveCar->GetComponent<VehicleDamage>();
     const float before = damage->maxDamage;
     const engine::Vec3 at = drop.transform.TransformPoint(engine::Vec3(c.sideways, 0.6f, 0.f));
     // Two whole beats from a moment the block is up: two falls.
     while (drop.ClosedAt(game.engine.time.time)) game.Run(test::GamePlayHarness::kFrame);
-    m.ActiveCar->transform.SetPosition(at);
+    m.cars.ActiveCar->transform.SetPosition(at);
     game.Run(2.0 * drop.CycleSeconds());
     EXPECT_NEAR(before - damage->maxDamage, c.lost, 0.01f) << "sideways " << c.sideways;
   }
@@ -67,10 +67,10 @@ TEST(CrusherDrop, AFullCrushWrecksTheCarAndShakesTheCamera) {
   CrusherDrop& drop = test::FirstCrusher(game.engine);
   m.PressPedal();
   game.Run(0.2);
-  m.ActiveCar->transform.SetPosition(drop.transform.TransformPoint(engine::Vec3(0.f, 0.6f, 0.f)));
+  m.cars.ActiveCar->transform.SetPosition(drop.transform.TransformPoint(engine::Vec3(0.f, 0.6f, 0.f)));
   game.Run(drop.CycleSeconds());
   EXPECT_LE(m.PlayerDamageAllowance(), 0.f);
-  EXPECT_TRUE(m.CamFollow->startShake || game.Shown("gameFailScreen"));
+  EXPECT_TRUE(m.cars.CamFollow->startShake || game.Shown("gameFailScreen"));
   game.Run(4.0);
   EXPECT_TRUE(game.Shown("GameFailScreen")) << "a crushed car is wrecked";
 }

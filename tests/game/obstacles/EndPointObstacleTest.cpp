@@ -15,7 +15,7 @@ struct Field {
     props = &rig.engine.CreateObject("EndSceneProps");
     props->transform.SetPosition({7.f, 3.f, 9.f});
     props->SetActive(false);
-    rig.manager->EndSceneProps = props;
+    rig.manager->scenery.EndSceneProps = props;
     extra = &rig.engine.CreateObject("fieldLights");
     extra->SetActive(false);
     engine::SceneObject& at = rig.engine.CreateObject("endScene");

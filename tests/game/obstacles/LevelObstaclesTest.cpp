@@ -21,13 +21,13 @@ TEST_P(LevelObstacles, AHeldPedalGetsThroughTheObstaclesOntoAFinishStep) {
   const int index = GetParam();
   test::GamePlayHarness game([index](platform::PersistentStore& s) { s.SetInt("CurrentLevelNo", index); });
   GameManager& m = game.Manager();
-  LevelsData& level = *m.CurrentLevel;
+  LevelsData& level = *m.progress.CurrentLevel;
   ASSERT_NE(level.endScene, nullptr) << "every level has its end field";
   if (level.isBonusMission) m.HideBossFight();
   // The crushers are waited for, not driven through; their own tests have them.
   test::DisarmCrushers(game.engine);
   game.Run(0.5);
-  const auto* rules = m.ActiveCar->GetComponent<VehicleControllerGame>();
+  const auto* rules = m.cars.ActiveCar->GetComponent<VehicleControllerGame>();
   engine::SceneObject* pedal = game.engine.Find("controlBtns/pedal");
   auto* button = pedal ? pedal->GetComponent<engine::Button>() : nullptr;
   ASSERT_NE(button, nullptr);

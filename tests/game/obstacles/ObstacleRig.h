@@ -30,14 +30,14 @@ class ObstacleRig {
     engine::Engine::BuildScope scope(engine);
     data = &engine.CreateObject("DataManager").AddComponent<DataManager>();
     manager = &engine.CreateObject("GameManager").AddComponent<GameManager>();
-    manager->SoundImpact = &engine.CreateObject("SoundImpact").AddComponent<engine::AudioSource>();
-    manager->controlBtns = &engine.CreateObject("controlBtns");
+    manager->sound.SoundImpact = &engine.CreateObject("SoundImpact").AddComponent<engine::AudioSource>();
+    manager->hud.controlBtns = &engine.CreateObject("controlBtns");
     auto& floor = engine.CreateObject("floor").AddComponent<engine::BoxCollider>();
     floor.size = {100.f, 1.f, 300.f};
     floor.center = {0.f, -0.5f, 100.f};
     car = &MakeCar("Car0");
     car->AddComponent<AiCarController>();
-    manager->ActiveCar = car;
+    manager->cars.ActiveCar = car;
   }
   /// Turns vibration and sound on, as a player with both settings on has them.
   void Start() {
@@ -73,7 +73,7 @@ class ObstacleRig {
   CarPhysics& CarCar() const { return *car->GetComponent<CarPhysics>(); }
 
   std::size_t Vibrations() const { return vibration->Requests().size(); }
-  int SoundsPlaying() const { return manager->SoundImpact->OneShotsPlaying(); }
+  int SoundsPlaying() const { return manager->sound.SoundImpact->OneShotsPlaying(); }
   engine::AudioClipPtr Clip(const char* name) { return engine::ClipLibrary::Of(engine).Get(name); }
 
   void Steps(int n) {

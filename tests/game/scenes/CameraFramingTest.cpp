@@ -86,7 +86,7 @@ TEST_P(CameraFraming, TheWholeCarStaysInViewAndTheCameraOutOfEverything) {
     if (t < kSettleSeconds) continue;
     const engine::Camera* camera = engine::Camera::Main(game.engine);
     ASSERT_NE(camera, nullptr);
-    const Framing f = Frame(*camera, *m.ActiveCar, look);
+    const Framing f = Frame(*camera, *m.cars.ActiveCar, look);
     if (!f.Inside() && framesOut++ == 0) {
       firstOut << "at t " << t << " car z " << m.PlayerCarPosition().z << " x " << m.PlayerCarPosition().x
                << ": screen x " << f.left << ".." << f.right << " y " << f.bottom << ".." << f.top

@@ -22,7 +22,7 @@ TEST(CarLooks, EveryCarHasItsPartsAndItsOwnSilhouette) {
   EXPECT_EQ(silhouettes.size(), content.cars.cars.size()) << "two cars share a silhouette";
 
   test::GamePlayHarness game;
-  for (engine::SceneObject* car : game.Manager().Cars) {
+  for (engine::SceneObject* car : game.Manager().cars.Cars) {
     for (const char* part : {"body", "glassMesh", "frontBumper", "rearBumper", "headlightL", "headlightR",
                              "brakeLightL", "brakeLightR", "wheelFL/rim", "wheelFR/rim", "wheelRL/rim", "wheelRR/rim"}) {
       EXPECT_NE(car->transform.Find(part), nullptr) << car->Name() << " has no " << part;

@@ -38,11 +38,11 @@ TEST_P(LevelDrive, HeldPedalTakesTheCarOnTheRoadOntoAFinishStep) {
   const LevelSpec& spec = content.levels[static_cast<std::size_t>(index)];
   test::GamePlayHarness game([index](platform::PersistentStore& s) { s.SetInt("CurrentLevelNo", index); });
   GameManager& m = game.Manager();
-  ASSERT_EQ(m.CurrentLevel, m.Levels[static_cast<std::size_t>(index)]);
-  const std::vector<engine::Vec3> line = LevelBuilder::RoadLine(*m.CurrentLevel->levelWayPoint, spec);
-  const auto* assist = m.ActiveCar->GetComponent<AiCarController>();
+  ASSERT_EQ(m.progress.CurrentLevel, m.progress.Levels[static_cast<std::size_t>(index)]);
+  const std::vector<engine::Vec3> line = LevelBuilder::RoadLine(*m.progress.CurrentLevel->levelWayPoint, spec);
+  const auto* assist = m.cars.ActiveCar->GetComponent<AiCarController>();
   const int last = static_cast<int>(spec.route.size()) - 1;
-  const auto* rules = m.ActiveCar->GetComponent<VehicleControllerGame>();
+  const auto* rules = m.cars.ActiveCar->GetComponent<VehicleControllerGame>();
 
   if (spec.bonus) m.HideBossFight();
   // The crushers are waited for, not driven through; their own tests have them.
@@ -111,9 +111,9 @@ TEST(FinishLineCrossing, ACarFarFasterThanAnyHeldPedalIsStillCaught) {
   game.Run(0.5);
   m.PressPedal();
   game.Run(0.1);
-  auto* body = m.ActiveCar->GetComponent<engine::Rigidbody>();
+  auto* body = m.cars.ActiveCar->GetComponent<engine::Rigidbody>();
   ASSERT_NE(body, nullptr);
-  m.ActiveCar->transform.SetPosition(engine::Vec3(spec.finish.x, spec.finish.y + 0.5f, spec.finish.z - 15.f));
+  m.cars.ActiveCar->transform.SetPosition(engine::Vec3(spec.finish.x, spec.finish.y + 0.5f, spec.finish.z - 15.f));
   body->SetVelocity(engine::Vec3(0.f, 0.f, 900.f));  // 18 m per physics step
   game.Run(0.2);
   EXPECT_EQ(m.State(), MissionState::Finished) << "the car is at z " << m.PlayerCarPosition().z << ", the line at " << spec.finish.z;

@@ -139,24 +139,25 @@ struct State {
   int missionsDone;  // from the fourth mission on the garage button shows
   int cash = 0;
   std::function<void(MissionRig&)> reach;
+  int winsTowardsCar = 0;  // 3: the next win earns a car and its claim buttons show
 };
 void PrintTo(const State& s, std::ostream* out) { *out << s.name; }
 
 void Drive(MissionRig& game) {
-  if (game.Manager().CurrentLevel->isBonusMission) game.Manager().HideBossFight();
+  if (game.Manager().progress.CurrentLevel->isBonusMission) game.Manager().HideBossFight();
   game.Manager().PressPedal();
   game.Run(1.5);
 }
 
 void Wreck(MissionRig& game) {
   Drive(game);
-  game.Manager().ActiveCar->GetComponent<VehicleDamage>()->DamageEffect(1000.f);
+  game.Manager().cars.ActiveCar->GetComponent<VehicleDamage>()->DamageEffect(1000.f);
   game.Run(5.0);  // the wreck's panel, then the failure screen with its buttons
 }
 
 void Win(MissionRig& game) {
   Drive(game);
-  ASSERT_TRUE(game.RunUntil([&] { return MissionRig::Shown(game.Manager().GameCompleteScreen); }, 120.0));
+  ASSERT_TRUE(game.RunUntil([&] { return MissionRig::Shown(game.Manager().hud.GameCompleteScreen); }, 120.0));
   game.Run(4.0);  // the card fills, the reward and its buttons come up
 }
 
@@ -168,6 +169,7 @@ TEST_P(RaceScreensLayout, NothingOverlapsAndEveryTextFitsItsControl) {
     s.SetInt("CurrentLevelNo", state.levelIndex);
     s.SetInt("MissionNoToShow", state.missionsDone);
     s.SetInt("Cash", state.cash);
+    s.SetInt("vehicleCounter", state.winsTowardsCar);
   });
   engine::Ui(game.engine).SetScreenSize({1080.f, 1920.f});
   if (state.reach) state.reach(game);
@@ -176,8 +178,11 @@ TEST_P(RaceScreensLayout, NothingOverlapsAndEveryTextFitsItsControl) {
   if (!layout.HasFont()) GTEST_SKIP() << "no UI font to measure the texts with";
   EXPECT_EQ(layout.Faults(), "") << state.name;
   // A 320x50 banner at the top of a 1080x1920 phone (three pixels a point) takes its top
-  // 150 pixels; the race's captions, counters and buttons must stay readable below it.
-  EXPECT_EQ(layout.IntoTopStrip("HUD", 1920.f, 150.f), "") << state.name;
+  // 150 pixels; the race's and the result screens' captions, counters and buttons must
+  // stay readable below it.
+  for (const char* canvas : {"HUD", "ResultScreens"}) {
+    EXPECT_EQ(layout.IntoTopStrip(canvas, 1920.f, 150.f), "") << state.name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,6 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                       State{"LongestNumbers", 1, 999998, 2147483647, {}}, State{"WinWithLongestNumbers", 0, 999998, 2147483647, Win}, State{"Driving", 0, 0, 0, Drive},
                       State{"BonusBanner", MissionRig::kBonusLevel, 2, 0, {}},
                       State{"BonusDriving", MissionRig::kBonusLevel, 2, 0, Drive}, State{"WinScreen", 0, 0, 0, Win},
+                      State{"WinEarnsCar", 0, 3, 0, Win, 3},
                       State{"FailScreen", 1, 1, 0, Wreck}),
     [](const ::testing::TestParamInfo<State>& s) { return std::string(s.param.name); });
 

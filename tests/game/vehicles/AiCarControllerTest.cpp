@@ -4,6 +4,7 @@
 
 #include "engine/vehicle/WaypointRoute.h"
 #include "game/vehicles/CarTestRig.h"
+#include "game/vehicles/GuideSteering.h"
 
 namespace game {
 namespace {

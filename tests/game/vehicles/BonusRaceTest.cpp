@@ -47,8 +47,10 @@ class RivalRace : public ::testing::Test {
     m.PressPedal();
     game.Run(seconds);
   }
-  AiCarPhysics* Driver() const { return m.activeRivalCar ? m.activeRivalCar->GetComponent<AiCarPhysics>() : nullptr; }
-  engine::Rigidbody* RivalBody() const { return m.activeRivalCar->GetComponent<engine::Rigidbody>(); }
+  AiCarPhysics* Driver() const {
+    return m.cars.activeRivalCar ? m.cars.activeRivalCar->GetComponent<AiCarPhysics>() : nullptr;
+  }
+  engine::Rigidbody* RivalBody() const { return m.cars.activeRivalCar->GetComponent<engine::Rigidbody>(); }
   bool BombFlying() const { return game.engine.Find("bomb") != nullptr; }
   /// Steps frames until `done` holds or `limit` seconds pass; the seconds it took.
   template <class F>
@@ -64,16 +66,16 @@ class RivalRace : public ::testing::Test {
 
 TEST_F(RivalRace, BombHitLeavesTheWreckAndBringsTheRivalBackThereFiveSecondsLaterDrivingOn) {
   RaceFor(8.0);
-  engine::WeakRef<engine::SceneObject> rival = m.activeRivalCar;
+  engine::WeakRef<engine::SceneObject> rival = m.cars.activeRivalCar;
   const std::string name = rival->Name();
   m.ThroughBombFuncVideo();
   EXPECT_FALSE(BombFlying()) << "nothing is thrown before the video's reward";
-  const int soundsBefore = m.SoundImpact->OneShotsPlaying();
+  const int soundsBefore = m.sound.SoundImpact->OneShotsPlaying();
   ASSERT_TRUE(GrantBombVideoReward(game.engine));
-  EXPECT_FALSE(m.throughBombBtn->ActiveSelf());
+  EXPECT_FALSE(m.hud.throughBombBtn->ActiveSelf());
   ASSERT_TRUE(BombFlying());
   game.engine.Tick(kFrame);
-  EXPECT_GT(m.SoundImpact->OneShotsPlaying(), soundsBefore) << "the bomb whistles as it leaves";
+  EXPECT_GT(m.sound.SoundImpact->OneShotsPlaying(), soundsBefore) << "the bomb whistles as it leaves";
   EXPECT_TRUE(RivalBody()->IsKinematic());
   const Vec3 frozenAt = rival->transform.Position();
   const engine::Quat frozenTurn = rival->transform.Rotation();
@@ -93,49 +95,49 @@ TEST_F(RivalRace, BombHitLeavesTheWreckAndBringsTheRivalBackThereFiveSecondsLate
   engine::SceneObject* wreck = game.engine.Find(RivalFactory::WreckName(name));
   ASSERT_NE(wreck, nullptr);
   game.engine.Tick(kFrame);
-  EXPECT_TRUE(m.CamFollow->startShake) << "the blast shakes the camera";
+  EXPECT_TRUE(m.cars.CamFollow->startShake) << "the blast shakes the camera";
   EXPECT_NEAR(glm::distance(wreck->transform.Position(), frozenAt), 0.f, 0.01f);
-  EXPECT_NEAR(glm::distance(m.CurrentLevel->rivalSpawnPoint->transform.Position(), frozenAt), 0.f, 0.01f);
-  EXPECT_EQ(m.currentWayPointNo, lastIndex);
-  EXPECT_FLOAT_EQ(m.progressDistance, lastProgress);
-  EXPECT_EQ(m.activeRivalCar, nullptr) << "nothing points at the destroyed rival";
-  EXPECT_EQ(m.ActiveCar->GetComponent<BombLauncher>()->target, nullptr);
+  EXPECT_NEAR(glm::distance(m.progress.CurrentLevel->rivalSpawnPoint->transform.Position(), frozenAt), 0.f, 0.01f);
+  EXPECT_EQ(m.cars.currentWayPointNo, lastIndex);
+  EXPECT_FLOAT_EQ(m.cars.progressDistance, lastProgress);
+  EXPECT_EQ(m.cars.activeRivalCar, nullptr) << "nothing points at the destroyed rival";
+  EXPECT_EQ(m.cars.ActiveCar->GetComponent<BombLauncher>()->target, nullptr);
 
   game.Run(4.8);
-  EXPECT_EQ(m.activeRivalCar, nullptr);
-  EXPECT_FALSE(m.throughBombBtn->ActiveSelf());
+  EXPECT_EQ(m.cars.activeRivalCar, nullptr);
+  EXPECT_FALSE(m.hud.throughBombBtn->ActiveSelf());
   game.Run(0.3);
-  ASSERT_NE(m.activeRivalCar, nullptr) << "back 5 s after the hit";
+  ASSERT_NE(m.cars.activeRivalCar, nullptr) << "back 5 s after the hit";
   AiCarPhysics* successor = Driver();
-  EXPECT_EQ(m.activeRivalCar->Name(), name) << "the same rival template";
-  EXPECT_NEAR(glm::distance(m.activeRivalCar->transform.Position(), frozenAt), 0.f, 1.f);
-  EXPECT_LT(glm::angle(m.activeRivalCar->transform.Rotation() * glm::inverse(frozenTurn)), 0.1f);
+  EXPECT_EQ(m.cars.activeRivalCar->Name(), name) << "the same rival template";
+  EXPECT_NEAR(glm::distance(m.cars.activeRivalCar->transform.Position(), frozenAt), 0.f, 1.f);
+  EXPECT_LT(glm::angle(m.cars.activeRivalCar->transform.Rotation() * glm::inverse(frozenTurn)), 0.1f);
   EXPECT_TRUE(successor->isStart);
   EXPECT_EQ(successor->currentPointIndex, lastIndex);
   EXPECT_NEAR(successor->progressDistance, lastProgress, 1.f);
-  EXPECT_TRUE(m.throughBombBtn->ActiveSelf()) << "one more bomb for the new rival";
-  EXPECT_EQ(m.ActiveCar->GetComponent<BombLauncher>()->target, m.activeRivalCar);
+  EXPECT_TRUE(m.hud.throughBombBtn->ActiveSelf()) << "one more bomb for the new rival";
+  EXPECT_EQ(m.cars.ActiveCar->GetComponent<BombLauncher>()->target, m.cars.activeRivalCar);
   game.Run(3.0);
-  EXPECT_GT(m.activeRivalCar->transform.Position().z, frozenAt.z + 20.f) << "it drives on at once";
+  EXPECT_GT(m.cars.activeRivalCar->transform.Position().z, frozenAt.z + 20.f) << "it drives on at once";
 }
 
 TEST_F(RivalRace, BombOnTheGroundOnlyReleasesTheRival) {
   RaceFor(3.0);
-  engine::SceneObject* rival = m.activeRivalCar;
-  const Vec3 spawn = m.CurrentLevel->rivalSpawnPoint->transform.Position();
-  const auto& launcher = *m.ActiveCar->GetComponent<BombLauncher>();
+  engine::SceneObject* rival = m.cars.activeRivalCar;
+  const Vec3 spawn = m.progress.CurrentLevel->rivalSpawnPoint->transform.Position();
+  const auto& launcher = *m.cars.ActiveCar->GetComponent<BombLauncher>();
   engine::SceneObject* bomb =
       game.engine.Instantiate(launcher.bombPrefab, rival->transform.Position() + Vec3(-12.f, 5.f, 0.f), engine::Quat(1.f, 0.f, 0.f, 0.f));
   bomb->GetComponent<bombCollision>()->AttackingTarget = rival;
   RivalBody()->SetKinematic(true);
   RunUntil([&] { return !BombFlying(); }, 5.0);
   ASSERT_FALSE(BombFlying());
-  EXPECT_EQ(m.activeRivalCar, rival);
+  EXPECT_EQ(m.cars.activeRivalCar, rival);
   EXPECT_FALSE(RivalBody()->IsKinematic());
-  EXPECT_FALSE(m.isAgainInstantiate);
+  EXPECT_FALSE(m.cars.isAgainInstantiate);
   EXPECT_FALSE(m.IsInvoking("InstantiateRivalCar"));
   EXPECT_EQ(game.engine.Find(RivalFactory::WreckName(rival->Name())), nullptr);
-  EXPECT_EQ(m.CurrentLevel->rivalSpawnPoint->transform.Position(), spawn);
+  EXPECT_EQ(m.progress.CurrentLevel->rivalSpawnPoint->transform.Position(), spawn);
 }
 
 // Stands in for the ad placements: it sees each request and pays a reward only when told.
@@ -160,7 +162,7 @@ TEST_F(RivalRace, TheBombButtonAsksForTheVideoOnlineAndThrowsOnlyFromItsReward) 
   EXPECT_TRUE(fake.placement.empty()) << "offline: no video is asked for";
   game.Run(0.5);
   EXPECT_FALSE(BombFlying());
-  EXPECT_TRUE(m.throughBombBtn->ActiveSelf());
+  EXPECT_TRUE(m.hud.throughBombBtn->ActiveSelf());
 
   fake.online = true;
   m.ThroughBombFuncVideo();
@@ -170,7 +172,7 @@ TEST_F(RivalRace, TheBombButtonAsksForTheVideoOnlineAndThrowsOnlyFromItsReward) 
   ASSERT_TRUE(fake.reward);
   fake.reward();
   EXPECT_TRUE(BombFlying());
-  EXPECT_FALSE(m.throughBombBtn->ActiveSelf());
+  EXPECT_FALSE(m.hud.throughBombBtn->ActiveSelf());
 }
 
 TEST_F(RivalRace, PlayerWhoBombsTheRivalWinsAndTheRivalStopsAtTheFinishLater) {
@@ -181,30 +183,35 @@ TEST_F(RivalRace, PlayerWhoBombsTheRivalWinsAndTheRivalStopsAtTheFinishLater) {
   EXPECT_FALSE(ThrowBombThroughVideo(m)) << "one bomb per rival";
   RunUntil([&] { return game.Shown("GameCompleteScreen") || game.Shown("GameFailScreen"); }, 90.0);
   EXPECT_TRUE(game.Shown("GameCompleteScreen"));
-  EXPECT_EQ(m.PlayerPos, 1);
+  EXPECT_EQ(m.progress.PlayerPos, 1);
   ASSERT_NE(Driver(), nullptr) << "the respawned rival races on";
   RunUntil([&] { return Driver()->isCheckPhysicsBehaviour; }, 60.0);
   EXPECT_TRUE(Driver()->isCheckPhysicsBehaviour) << "the rival crossed the finish line too";
   EXPECT_FALSE(Driver()->isStart);
-  EXPECT_EQ(m.PlayerPos, 1) << "crossing second changes nothing";
+  EXPECT_EQ(m.progress.PlayerPos, 1) << "crossing second changes nothing";
 }
 
 TEST_F(RivalRace, RivalCrossingFirstLosesThePlayerTheRace) {
   // A player's car held to a crawl: the rival pulls away, is held back while far ahead,
   // and still reaches the finish first.
-  m.ActiveCar->GetComponent<engine::VehicleController>()->tuning.maxForwardSpeed = 15.f;
+  m.cars.ActiveCar->GetComponent<engine::VehicleController>()->tuning.maxForwardSpeed = 15.f;
   RaceFor(0.0);
   float furthestAhead = 0.f;
-  RunUntil([&] {
-    if (m.activeRivalCar) furthestAhead = std::max(furthestAhead, m.activeRivalCar->transform.Position().z - m.PlayerCarPosition().z);
-    return game.Shown("GameCompleteScreen") || game.Shown("GameFailScreen");
-  }, 120.0);
+  RunUntil(
+      [&] {
+        if (m.cars.activeRivalCar)
+          furthestAhead =
+              std::max(furthestAhead, m.cars.activeRivalCar->transform.Position().z - m.PlayerCarPosition().z);
+        return game.Shown("GameCompleteScreen") || game.Shown("GameFailScreen");
+      },
+      120.0);
   EXPECT_TRUE(game.Shown("GameFailScreen"));
-  EXPECT_EQ(m.PlayerPos, 0);
+  EXPECT_EQ(m.progress.PlayerPos, 0);
   EXPECT_TRUE(Driver()->isCheckPhysicsBehaviour);
   EXPECT_FALSE(Driver()->isStart);
   EXPECT_LT(furthestAhead, 200.f) << "the rubber band kept the rival within reach";
-  EXPECT_GT(m.activeRivalCar->transform.Position().z, m.CurrentLevel->gameObject.transform.Find("finishLinePoint")->Position().z);
+  EXPECT_GT(m.cars.activeRivalCar->transform.Position().z,
+            m.progress.CurrentLevel->gameObject.transform.Find("finishLinePoint")->Position().z);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ class Follow : public ::testing::Test {
     cam = &engine.CreateObject("MainCam", &rig.transform);
     cam->transform.SetLocalPosition({0.f, 1.f, 0.f});
     follower->MainCam = cam;
-    manager->ActiveCar = car;
+    manager->cars.ActiveCar = car;
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Tick(kFrame);

@@ -22,19 +22,19 @@ TEST(DamageInPlay, AWreckStopsTheCarAndOpensTheFailureScreenThreeSecondsLater) {
   GameManager& m = game.Manager();
   m.PressPedal();
   game.Run(0.5);
-  auto* damage = m.ActiveCar->GetComponent<VehicleDamage>();
+  auto* damage = m.cars.ActiveCar->GetComponent<VehicleDamage>();
   ASSERT_EQ(damage->Manager, &m);
   EXPECT_FALSE(damage->d_part.empty());
   EXPECT_TRUE(damage->isHavingGlass);
 
   damage->DamageEffect(60.f);
-  EXPECT_FLOAT_EQ(m.earningCalculate->Value(), 40.f);
+  EXPECT_FLOAT_EQ(m.hud.earningCalculate->Value(), 40.f);
   damage->DamageEffect(45.f);
-  EXPECT_TRUE(m.isFinishGame);
+  EXPECT_TRUE(m.progress.isFinishGame);
   EXPECT_EQ(m.State(), MissionState::Finished);
   EXPECT_TRUE(game.Shown("gameFailScreen"));
   EXPECT_FALSE(game.Shown("allBtnPanel"));
-  auto* car = m.ActiveCar->GetComponent<engine::VehicleController>();
+  auto* car = m.cars.ActiveCar->GetComponent<engine::VehicleController>();
   EXPECT_EQ(car->throttleInput, 0.f);
   EXPECT_EQ(car->handbrakeInput, 1.f);
 
@@ -50,12 +50,12 @@ TEST(DamageInPlay, BonusMissionHealthBarsRideAboveBothCars) {
     s.SetInt("MissionNoToShow", 4);
   });
   GameManager& m = game.Manager();
-  ASSERT_TRUE(m.CurrentLevel->isBonusMission);
-  ASSERT_NE(m.activeRivalCar, nullptr);
+  ASSERT_TRUE(m.progress.CurrentLevel->isBonusMission);
+  ASSERT_NE(m.cars.activeRivalCar, nullptr);
   m.HideBossFight();
   m.PressPedal();
   game.Run(1.0);
-  for (engine::SceneObject* car : {m.ActiveCar, m.activeRivalCar}) {
+  for (engine::SceneObject* car : {m.cars.ActiveCar, m.cars.activeRivalCar}) {
     SCOPED_TRACE(car->Name());
     auto* damage = car->GetComponent<VehicleDamage>();
     ASSERT_NE(damage->healthObj, nullptr);

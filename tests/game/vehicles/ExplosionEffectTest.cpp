@@ -91,13 +91,13 @@ TEST_F(Burst, WithoutRigidBodyChildrenOnlyTheFireShows) {
 TEST(RivalWrecks, EveryRivalHasAWreckOfItsOwnThatFliesApartInLoosePiecesAndBurns) {
   test::GamePlayHarness game([](platform::PersistentStore& s) { s.SetInt("CurrentLevelNo", 2); });
   GameManager& m = game.Manager();
-  ASSERT_GE(m.rivalCars.size(), 3u);
-  ASSERT_EQ(m.deadRivals.size(), m.rivalCars.size());
-  for (std::size_t i = 0; i < m.rivalCars.size(); ++i) {
-    SCOPED_TRACE(m.rivalCars[i].Name());
-    EXPECT_EQ(m.deadRivals[i].Name(), RivalFactory::WreckName(m.rivalCars[i].Name()));
+  ASSERT_GE(m.cars.rivalCars.size(), 3u);
+  ASSERT_EQ(m.cars.deadRivals.size(), m.cars.rivalCars.size());
+  for (std::size_t i = 0; i < m.cars.rivalCars.size(); ++i) {
+    SCOPED_TRACE(m.cars.rivalCars[i].Name());
+    EXPECT_EQ(m.cars.deadRivals[i].Name(), RivalFactory::WreckName(m.cars.rivalCars[i].Name()));
     const Vec3 at(-20.f + 10.f * static_cast<float>(i), 0.6f, 100.f);
-    engine::SceneObject* wreck = game.engine.Instantiate(m.deadRivals[i], at, engine::Quat(1.f, 0.f, 0.f, 0.f));
+    engine::SceneObject* wreck = game.engine.Instantiate(m.cars.deadRivals[i], at, engine::Quat(1.f, 0.f, 0.f, 0.f));
     ASSERT_NE(wreck, nullptr);
     std::vector<std::pair<engine::Rigidbody*, Vec3>> pieces;
     for (engine::Transform* child : wreck->transform.Children()) {

@@ -27,19 +27,21 @@ class DamageRig : public test::CarTestRig {
     engine::SceneObject& hud = engine::CreateCanvas(engine, "HUD");
     manager = &engine.CreateObject("GameManager").AddComponent<GameManager>();
     manager->SetEnabled(false);  // no mission is laid out: the rig sets what the rules touch
-    manager->earningCalculate = &engine::CreateSlider(engine, "earningCalculate", hud.transform, {}, 0.f, 100.f, 100.f);
-    manager->allBtnPanel = &engine.CreateObject("allBtnPanel");
-    manager->gameFailScreen = &engine.CreateObject("gameFailScreen");
-    manager->gameFailScreen->SetActive(false);
-    manager->GameFailScreen = &engine.CreateObject("GameFailScreen");
-    manager->GameFailScreen->SetActive(false);
+    manager->hud.earningCalculate =
+        &engine::CreateSlider(engine, "earningCalculate", hud.transform, {}, 0.f, 100.f, 100.f);
+    manager->progress.earnings = EarningsMeter(0.f, 100.f, 100.f);
+    manager->hud.allBtnPanel = &engine.CreateObject("allBtnPanel");
+    manager->hud.gameFailScreen = &engine.CreateObject("gameFailScreen");
+    manager->hud.gameFailScreen->SetActive(false);
+    manager->hud.GameFailScreen = &engine.CreateObject("GameFailScreen");
+    manager->hud.GameFailScreen->SetActive(false);
     input = &engine.CreateObject("VehicleInput").AddComponent<VehicleStandardInput>();
     input->manager = manager;
     input->target = controller;
-    manager->VehicleInput = input;
+    manager->cars.VehicleInput = input;
     level = &engine.CreateObject("level").AddComponent<LevelsData>();
-    manager->CurrentLevel = level;
-    manager->ActiveCar = car;
+    manager->progress.CurrentLevel = level;
+    manager->cars.ActiveCar = car;
 
     damage = car->GetComponent<VehicleDamage>();
     damage->healthBar = &engine::CreateSlider(engine, "healthBar", hud.transform, {}, 0.f, 100.f, 100.f);
@@ -60,7 +62,11 @@ class DamageRig : public test::CarTestRig {
     Steps(1);
     body->SetVelocity(velocity);
   }
-  float Meter() const { return manager->earningCalculate->Value(); }
+  /// The meter's value, which the slider must be showing.
+  float Meter() const {
+    EXPECT_FLOAT_EQ(manager->hud.earningCalculate->Value(), manager->progress.earnings.Value());
+    return manager->progress.earnings.Value();
+  }
 
   GameManager* manager = nullptr;
   VehicleStandardInput* input = nullptr;
@@ -116,9 +122,9 @@ TEST(VehicleDamage, PlayerWreckHappensOnceAndOpensTheFailureScreenThreeSecondsLa
   rig.damage->maxDamage = 0.15f;
   rig.damage->DamageEffect(0.1f);
   EXPECT_TRUE(rig.damage->IsWrecked());
-  EXPECT_TRUE(rig.manager->isFinishGame);
-  EXPECT_FALSE(rig.manager->allBtnPanel->ActiveSelf());
-  EXPECT_TRUE(rig.manager->gameFailScreen->ActiveSelf());
+  EXPECT_TRUE(rig.manager->progress.isFinishGame);
+  EXPECT_FALSE(rig.manager->hud.allBtnPanel->ActiveSelf());
+  EXPECT_TRUE(rig.manager->hud.gameFailScreen->ActiveSelf());
   EXPECT_EQ(rig.controller->throttleInput, 0.f);
   EXPECT_EQ(rig.controller->handbrakeInput, 1.f);
   EXPECT_TRUE(rig.input->isStop);
@@ -128,9 +134,9 @@ TEST(VehicleDamage, PlayerWreckHappensOnceAndOpensTheFailureScreenThreeSecondsLa
   EXPECT_NEAR(rig.damage->maxDamage, 0.05f, 1e-6f) << "a wrecked car takes no more damage";
 
   rig.Seconds(2.9);
-  EXPECT_FALSE(rig.manager->GameFailScreen->ActiveSelf());
+  EXPECT_FALSE(rig.manager->hud.GameFailScreen->ActiveSelf());
   rig.Seconds(0.2);
-  EXPECT_TRUE(rig.manager->GameFailScreen->ActiveSelf());
+  EXPECT_TRUE(rig.manager->hud.GameFailScreen->ActiveSelf());
 }
 
 TEST(VehicleDamage, AllowanceAtOneTenthIsNotAWreck) {
@@ -138,8 +144,8 @@ TEST(VehicleDamage, AllowanceAtOneTenthIsNotAWreck) {
   rig.Drive(Vec3(0.f));
   rig.damage->maxDamage = 0.1f;
   rig.damage->DamageEffect(0.f);
-  EXPECT_FALSE(rig.manager->isFinishGame);
-  EXPECT_TRUE(rig.manager->allBtnPanel->ActiveSelf());
+  EXPECT_FALSE(rig.manager->progress.isFinishGame);
+  EXPECT_TRUE(rig.manager->hud.allBtnPanel->ActiveSelf());
 }
 
 TEST(VehicleDamage, RivalWreckedFirstStopsTheRivalAndSparesThePlayerForTheRestOfTheMission) {
@@ -151,7 +157,7 @@ TEST(VehicleDamage, RivalWreckedFirstStopsTheRivalAndSparesThePlayerForTheRestOf
     rival = &CarFactory::BuildRivalCar(rig.engine, cars.rivals.front());
     rival->transform.SetPosition(Vec3(5.f, 50.f, 0.f));
   }
-  rig.manager->activeRivalCar = rival;
+  rig.manager->cars.activeRivalCar = rival;
   auto* driver = rival->GetComponent<AiCarPhysics>();
   rig.Drive(Vec3(0.f, 0.f, 20.f));
   driver->isStart = true;
@@ -161,11 +167,11 @@ TEST(VehicleDamage, RivalWreckedFirstStopsTheRivalAndSparesThePlayerForTheRestOf
   rivalDamage->DamageEffect(40.f);
   EXPECT_NEAR(rig.Meter(), 100.f, 1e-4f) << "the meter pays the player: a rival's knocks leave it";
   rivalDamage->DamageEffect(60.f);
-  EXPECT_TRUE(rig.manager->isFinishGame);
+  EXPECT_TRUE(rig.manager->progress.isFinishGame);
   EXPECT_FALSE(driver->isStart);
   EXPECT_EQ(driver->carController->throttleInput, 0.f);
   EXPECT_EQ(rival->GetComponent<engine::Rigidbody>()->Drag(), 2.f);
-  EXPECT_FALSE(rig.manager->gameFailScreen->ActiveSelf()) << "a rival's wreck is no failure";
+  EXPECT_FALSE(rig.manager->hud.gameFailScreen->ActiveSelf()) << "a rival's wreck is no failure";
 
   rig.body->SetVelocity(Vec3(0.f, 0.f, 20.f));
   rig.damage->ProcessImpact(3.f);

@@ -46,7 +46,7 @@ TEST_F(Pedal, PressDrivesReleaseBrakesAndLightsFollow) {
   EXPECT_EQ(rig.controller->handbrakeInput, 0.f);
   EXPECT_EQ(rig.body->Drag(), 0.f);
   EXPECT_FALSE(lights.IsKeywordEnabled("_EMISSION"));
-  EXPECT_TRUE(manager->isGameStart);
+  EXPECT_TRUE(manager->progress.isGameStart);
   input->OnRaceUp();
   EXPECT_EQ(rig.controller->throttleInput, 0.f);
   EXPECT_EQ(rig.controller->handbrakeInput, 1.f);

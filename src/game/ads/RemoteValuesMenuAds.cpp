@@ -1,4 +1,4 @@
-#include "game/menus/RemoteValuesMenuAds.h"
+#include "game/ads/RemoteValuesMenuAds.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/menus/LoadingBarFill.h"
+#include "game/mission/LoadingBarFill.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // operations, which read their records, pass the memory gate, report the ad event and ask
 // the network the record names. Without RemoteValues (a scene started without the splash)
 // nothing is shown and no reward is paid.
-#include "game/menus/MenuAdServices.h"
+#include "game/ads/MenuAdServices.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
-#include "game/menus/LoadingManager.h"
+#include "game/mission/LoadingManager.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
-#include "game/menus/LoadingBarFill.h"
+#include "game/mission/LoadingBarFill.h"
 
 namespace game {
 

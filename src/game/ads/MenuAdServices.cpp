@@ -1,9 +1,9 @@
-#include "game/menus/MenuAdServices.h"
+#include "game/ads/MenuAdServices.h"
 
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "game/menus/RemoteValuesMenuAds.h"
+#include "game/ads/RemoteValuesMenuAds.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/menus/LoadingManager.h"
+#include "game/mission/LoadingManager.h"
 
 #include <gtest/gtest.h>
 
