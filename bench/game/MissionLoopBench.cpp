@@ -2,10 +2,13 @@
 // gameplay scene rebuilt behind the loading bar (ten levels with their finish steps, five
 // cars, the HUD and both result screens), and one mission played from the first press
 // of the pedal through the finish, the result screen and its plain pay-out to the next
-// mission laid out. "x_realtime" is simulated seconds per wall-clock second on one core.
+// mission laid out. "x_realtime" is simulated seconds per wall-clock second on one core;
+// "race_x" and "result_x" split it at the finish line (the result part includes the reload).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -39,18 +42,59 @@ void GamePlayReload(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(engine->AllObjects().size());
 }
 
-// Taps the plain pay-out once the calculation screen offers it.
-bool TapNoThanks(engine::Engine& engine) {
-  for (engine::SceneObject* object : engine.FindAll("noThanksBtn")) {
-    auto* button = object->GetComponent<engine::Button>();
-    if (button && button->IsUsable()) return button->Click();
+// The plain pay-out buttons of both result screens, looked up once per mission as a player's
+// eye finds them, not searched for by name every frame.
+std::vector<engine::Button*> NoThanksButtons(engine::Engine& engine) {
+  std::vector<engine::Button*> buttons;
+  for (engine::SceneObject* object : engine.FindAll("noThanksBtn", /*includeInactive=*/true)) {
+    if (auto* button = object->GetComponent<engine::Button>()) buttons.push_back(button);
   }
-  return false;
+  return buttons;
+}
+
+void TapNoThanks(const std::vector<engine::Button*>& buttons) {
+  for (engine::Button* button : buttons) {
+    if (button->IsUsable() && button->Click()) return;
+  }
+}
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// Where a mission's time goes: the race from the first press up to the finish line, then the
+// finish, the result screens and the reload up to the next mission laid out.
+struct Phase {
+  double game = 0.0;
+  double wall = 0.0;
+};
+
+// Kept out of line so that a profiler can be pointed at one phase alone.
+[[gnu::noinline]] double RaceToFinishLine(engine::Engine& engine, const game::GameManager& mission) {
+  double t = 0.0;
+  while (t < kGiveUpSeconds && mission.State() != game::MissionState::Finished) {
+    engine.Tick(kFrame);
+    t += kFrame;
+  }
+  return t;
+}
+
+[[gnu::noinline]] double ResultScreensToNextMission(engine::Engine& engine, int loads) {
+  const std::vector<engine::Button*> buttons = NoThanksButtons(engine);
+  double t = 0.0;
+  while (t < kGiveUpSeconds && engine.scenes.LoadCount() == loads) {
+    engine.Tick(kFrame);
+    t += kFrame;
+    if (engine.scenes.LoadCount() == loads) TapNoThanks(buttons);
+  }
+  engine.Tick(kFrame);  // the next mission is laid out
+  return t + kFrame;
 }
 
 void MissionToNextMission(benchmark::State& state) {
   engine::log::SetQuiet(true);
-  double simulated = 0.0;
+  Phase race, result;
+  bool stuck = false;
   for (auto _ : state) {
     state.PauseTiming();
     auto engine = Booted();
@@ -58,21 +102,23 @@ void MissionToNextMission(benchmark::State& state) {
     const int loads = engine->scenes.LoadCount();
     first->PressPedal();
     state.ResumeTiming();
-    double t = 0.0;
-    while (t < kGiveUpSeconds && engine->scenes.LoadCount() == loads) {
-      engine->Tick(kFrame);
-      t += kFrame;
-      TapNoThanks(*engine);
-    }
-    engine->Tick(kFrame);
-    simulated += t + kFrame;
+    Clock::time_point start = Clock::now();
+    race.game += RaceToFinishLine(*engine, *first);
+    race.wall += SecondsSince(start);
+    start = Clock::now();
+    result.game += ResultScreensToNextMission(*engine, loads);
+    result.wall += SecondsSince(start);
     state.PauseTiming();
-    if (t >= kGiveUpSeconds) state.SkipWithError("the mission never reached the next one");
+    stuck = stuck || engine->scenes.LoadCount() == loads;
     engine.reset();
     state.ResumeTiming();
   }
+  if (stuck) state.SkipWithError("the mission never reached the next one");
+  const double simulated = race.game + result.game;
   state.counters["sim_seconds"] = simulated / static_cast<double>(state.iterations());
   state.counters["x_realtime"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+  if (race.wall > 0.0) state.counters["race_x"] = race.game / race.wall;
+  if (result.wall > 0.0) state.counters["result_x"] = result.game / result.wall;
 }
 
 BENCHMARK(GamePlayReload)->Unit(benchmark::kMillisecond);

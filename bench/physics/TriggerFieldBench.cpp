@@ -4,7 +4,8 @@
 // trigger per wall that frees its bricks when the car enters, rag-doll-like figures whose
 // trigger holds six kinematic limbs, and loose debris lying on the road. A box tagged
 // "Player" runs through at 25 m/s, so freed bricks fly and land on the road as in play.
-// Counters: pairs the world holds and bodies awake after the run.
+// Counters: pairs the world holds and bodies awake after the run, and contact searches the
+// world skipped for pairs at rest.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -123,6 +124,7 @@ void TriggerFieldStep(benchmark::State& state) {
   for (int i = 0; i < 15; ++i) Debris(e, 55.f + 35.f * i);
   engine::Rigidbody& runner = Runner(e);
   engine::PhysicsWorld& world = engine::PhysicsWorld::Of(e);
+  world.SetSkipRestingPairs(state.range(0) != 0);
   for (auto _ : state) {
     runner.SetVelocity({0.f, 0.f, kRunnerSpeed});
     world.Step(0.02f);
@@ -131,9 +133,11 @@ void TriggerFieldStep(benchmark::State& state) {
   state.counters["pairs"] = stats.pairs;
   state.counters["awake"] = stats.bodiesAwake;
   state.counters["bodies"] = stats.bodies;
+  state.counters["skipped"] = static_cast<double>(stats.searchesSkipped);
 }
 
-BENCHMARK(TriggerFieldStep)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+// 1: pairs at rest are not searched again (the world's default); 0: every pair every step.
+BENCHMARK(TriggerFieldStep)->ArgName("skipResting")->Arg(1)->Arg(0)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -27,8 +27,10 @@ class BotHazardSense {
   static constexpr float kLookAheadMetres = 45.f;
   /// Spread of its misjudgement of when it would arrive under a block, in seconds: on the
   /// first level, and what each later level adds (the beats get faster and busier).
-  static constexpr double kTimingErrorSeconds = 0.1;
-  static constexpr double kTimingErrorPerLevel = 0.03;
+  /// A new player reads the first crushers well; the faster, busier beats of the later
+  /// levels are where the misjudgements grow, so the share of missions won falls level by level.
+  static constexpr double kTimingErrorSeconds = 0.03;
+  static constexpr double kTimingErrorPerLevel = 0.06;
 
   explicit BotHazardSense(std::uint32_t seed) : random_(seed) {}
 

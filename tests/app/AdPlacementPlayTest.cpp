@@ -3,8 +3,6 @@
 // only when the test says the player watched it to the end.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,6 +18,7 @@
 #include "app/ScriptRunner.h"
 #include "engine/core/SceneObject.h"
 #include "game/mission/GameComplete.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -37,10 +36,6 @@ constexpr const char* kDocument = R"({
 class AdPlacementPlay : public ::testing::Test {
  protected:
   AdPlacementPlay() {
-    dir_ = fs::temp_directory_path() / ("pedalrush-adplay-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     std::ofstream(dir_ / "placements.json") << kDocument;
     app::AppOptions options;
     options.headless = true;
@@ -55,7 +50,6 @@ class AdPlacementPlay : public ::testing::Test {
   ~AdPlacementPlay() override {
     runner_.reset();
     session_.reset();
-    fs::remove_all(dir_);
   }
 
   int Run(const std::string& lines) {
@@ -91,7 +85,8 @@ class AdPlacementPlay : public ::testing::Test {
   std::ostringstream out, err;
 
  private:
-  fs::path dir_;
+  test_support::TempFolder folder_{"adplay"};
+  const fs::path& dir_ = folder_.Path();
   std::unique_ptr<app::GameSession> session_;
   std::unique_ptr<app::ScriptRunner> runner_;
 };
@@ -143,18 +138,13 @@ namespace {
 class ServedPlacements : public ::testing::Test {
  protected:
   ServedPlacements() {
-    dataDir_ = fs::temp_directory_path() / ("pedalrush-served-" + std::to_string(::getpid()));
-    fs::remove_all(dataDir_);
     server_.Routes().Get("/config", [this](const httplib::Request&, httplib::Response& response) {
       std::lock_guard lock(mutex_);
       response.set_content(nlohmann::json{{"RemoteJsonValues", document_}}.dump(), "application/json");
     });
     server_.Start();
   }
-  ~ServedPlacements() override {
-    server_.Stop();
-    fs::remove_all(dataDir_);
-  }
+  ~ServedPlacements() override { server_.Stop(); }
 
   void Serve(bool gameplayBannerOn) {
     std::lock_guard lock(mutex_);
@@ -187,7 +177,9 @@ class ServedPlacements : public ::testing::Test {
   }
 
   platform::test::TestHttpServer server_;
-  fs::path dataDir_;
+  test_support::TempFolder folder_{"served"};
+  // Not made yet: the first run makes it, as a first start does.
+  const fs::path dataDir_ = folder_.Path() / "data";
   std::mutex mutex_;
   std::string document_;
 };
@@ -213,9 +205,8 @@ struct ConsentCase {
 class ConsentToOutbox : public ::testing::TestWithParam<ConsentCase> {};
 
 TEST_P(ConsentToOutbox, EachAnswerIsRecordedExactlyAsChosen) {
-  const fs::path dir = fs::temp_directory_path() / ("pedalrush-consent-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const test_support::TempFolder folder("consent");
+  const fs::path& dir = folder.Path();
   std::ofstream(dir / "settings.json") << R"({"consent": {"region": "eea"}})";
   app::AppOptions options;
   options.headless = true;
@@ -237,7 +228,6 @@ TEST_P(ConsentToOutbox, EachAnswerIsRecordedExactlyAsChosen) {
   EXPECT_NE(recorded.find(std::string("attribution\tthird_party_sharing\t") + GetParam().attribution + "\n"),
             std::string::npos)
       << recorded;
-  fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -11,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -28,14 +29,6 @@ class CommandLineTest : public ::testing::Test {
     const char* binary = std::getenv("PEDALRUSH_BINARY");
     if (!binary) GTEST_SKIP() << "PEDALRUSH_BINARY is not set";
     binary_ = fs::absolute(binary).string();
-    dir_ = fs::temp_directory_path() / ("pedalrush-cli-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
   }
 
   /// Runs `prefix binary arguments` in a shell; standard error is kept apart from standard output.
@@ -55,7 +48,8 @@ class CommandLineTest : public ::testing::Test {
   }
 
   std::string binary_;
-  fs::path dir_;
+  test_support::TempFolder folder_{"cli"};
+  const fs::path& dir_ = folder_.Path();
 };
 
 int Lines(const std::string& text) {

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -28,7 +27,8 @@ TEST(ConsentSettingsFile, RegionAndInjectedErrorsComeFromTheConsentSectionFirst)
       {R"(not json)", "other", ""},
   };
   engine::log::SetQuiet(true);
-  const auto file = std::filesystem::temp_directory_path() / ("consent-settings-" + std::to_string(::getpid()) + ".json");
+  const test_support::TempFolder folder("consent-settings");
+  const auto file = folder.Path() / "settings.json";
   for (const auto& c : cases) {
     std::ofstream(file) << c.json;
     const auto settings = app::ConsentSettingsFromFile(file.string());
@@ -37,7 +37,6 @@ TEST(ConsentSettingsFile, RegionAndInjectedErrorsComeFromTheConsentSectionFirst)
   }
   EXPECT_EQ(app::ConsentSettingsFromFile("").region, "other");
   EXPECT_EQ(app::ConsentSettingsFromFile((file.string() + ".missing")).region, "other");
-  std::filesystem::remove(file);
   engine::log::SetQuiet(false);
 }
 

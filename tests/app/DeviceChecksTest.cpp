@@ -4,17 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+
+#include "support/TempFolder.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
 TEST(DeviceCheckSettings, TheFileSetsTheCheckAndTheReviewServiceOrKeepsTheirDefaults) {
-  const auto path = std::filesystem::temp_directory_path() / ("pedalrush-devicechecks-" + std::to_string(::getpid()));
+  const test_support::TempFolder folder("devicechecks");
+  const auto path = folder.Path() / "settings.json";
   std::ofstream(path) << R"({"connectivity": {"url": "http://127.0.0.1:9/ok", "expectedStatus": 200,
                                "expectedBody": "online", "timeoutMs": 800, "intervalMs": 0},
                              "review": {"requestSucceeds": false, "latencyMs": 1500, "launchSucceeds": "no"}})";
@@ -33,7 +34,6 @@ TEST(DeviceCheckSettings, TheFileSetsTheCheckAndTheReviewServiceOrKeepsTheirDefa
   EXPECT_FALSE(app::ReadDeviceCheckSettings(path.string()).connectivity) << "no URL, no probe";
   std::ofstream(path) << "not json";
   EXPECT_FALSE(app::ReadDeviceCheckSettings(path.string()).connectivity);
-  std::filesystem::remove(path);
   const auto none = app::ReadDeviceCheckSettings("");
   EXPECT_FALSE(none.connectivity);
   EXPECT_TRUE(none.review.requestSucceeds && none.review.launchSucceeds);

@@ -2,14 +2,13 @@
 // car list.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <sstream>
 
 #include "app/GameSession.h"
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -41,13 +40,11 @@ ScriptResult RunIn(const fs::path& dir, const std::string& text) {
 
 /// Runs `seed` (the progress is read when the game starts), then `text` in a new run.
 ScriptResult RunScript(const std::string& label, const std::string& seed, const std::string& text) {
-  const fs::path dir = fs::temp_directory_path() / ("pedalrush-menus-" + std::to_string(::getpid()) + "-" + label);
-  fs::remove_all(dir);
+  const test_support::TempFolder folder("menus-" + label);
+  const fs::path dir = folder.Path() / "data";
   const ScriptResult seeded = RunIn(dir, "wait 0.1\n" + seed);
   EXPECT_EQ(seeded.status, 0) << seeded.err;
-  const ScriptResult result = RunIn(dir, "until scene == \"GamePlay laid-out\" within 10\nwait 0.1\n" + text);
-  fs::remove_all(dir);
-  return result;
+  return RunIn(dir, "until scene == \"GamePlay laid-out\" within 10\nwait 0.1\n" + text);
 }
 
 

@@ -2,8 +2,6 @@
 // headless, from an empty store.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
 #include <regex>
@@ -13,6 +11,7 @@
 #include "app/GameSession.h"
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -20,15 +19,8 @@ namespace fs = std::filesystem;
 
 class PlayThroughTest : public ::testing::Test {
  protected:
-  fs::path FreshDataDir(const std::string& label) {
-    const fs::path dir = fs::temp_directory_path() / ("pedalrush-play-" + std::to_string(::getpid()) + "-" + label);
-    fs::remove_all(dir);
-    dirs_.push_back(dir);
-    return dir;
-  }
-  void TearDown() override {
-    for (const auto& dir : dirs_) fs::remove_all(dir);
-  }
+  /// A data folder not made yet, as on a first start; it goes with the test.
+  fs::path FreshDataDir(const std::string& label) { return folder_.Path() / label; }
 
   app::AppOptions Options(const fs::path& dataDir, std::uint32_t seed = 1) {
     app::AppOptions options;
@@ -45,7 +37,7 @@ class PlayThroughTest : public ::testing::Test {
     return out.str();
   }
 
-  std::vector<fs::path> dirs_;
+  test_support::TempFolder folder_{"play"};
 };
 
 TEST_F(PlayThroughTest, AScriptPlaysTheFirstMissionToItsRewardAndTheNextMission) {

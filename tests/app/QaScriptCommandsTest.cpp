@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/mission/DataManager.h"
 #include "game/mission/GameManager.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -145,9 +146,8 @@ TEST_F(QaScriptTest, BadReadingsSayWhatIsThere) {
 TEST(ReplayTest, ASeededScriptGivesTheSameEventsAndResultsOnASlowMachine) {
   const char* binary = std::getenv("PEDALRUSH_BINARY");
   if (!binary) GTEST_SKIP() << "PEDALRUSH_BINARY is not set";
-  const fs::path dir = fs::temp_directory_path() / ("pedalrush-replay-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const test_support::TempFolder folder("replay");
+  const fs::path& dir = folder.Path();
   // A dependency check that takes 12 frames of game time: a fast machine plays through
   // them in far less real time, a slow one in far more.
   std::ofstream(dir / "settings.json") << R"({"analytics": {"dependencyCheckLatencyMs": 200}})";
@@ -168,7 +168,6 @@ TEST(ReplayTest, ASeededScriptGivesTheSameEventsAndResultsOnASlowMachine) {
   };
   const std::string fast = play("fast", 0);
   const std::string slow = play("slow", 10);
-  fs::remove_all(dir);
   EXPECT_EQ(slow, fast);
   EXPECT_NE(fast.find("analytics waiting\nanalytics ready\n"), std::string::npos) << fast;
   EXPECT_NE(fast.find("firebase\tStart_Level_0\t"), std::string::npos) << "the first mission, laid out after the answer, reached all three: " << fast;

@@ -10,6 +10,7 @@
 #include "app/GameSession.h"
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -37,7 +38,6 @@ struct Played {
 };
 
 Played Play(const std::string& script, bool inWindow, const fs::path& dataDir) {
-  fs::remove_all(dataDir);
   app::AppOptions options;
   options.headless = !inWindow;
   options.dataDir = dataDir.string();
@@ -64,12 +64,12 @@ Played Play(const std::string& script, bool inWindow, const fs::path& dataDir) {
   for (std::string line; std::getline(lines, line);) {
     if (line.rfind("car ", 0) == 0) played.car = line;
   }
-  fs::remove_all(dataDir);
   return played;
 }
 
 TEST(ScreenshotScriptTest, ScreenshotLinesDoNotChangeHowTheScriptPlays) {
-  const fs::path base = fs::temp_directory_path() / ("pedalrush-shots-" + std::to_string(::getpid()));
+  const test_support::TempFolder folder("shots");
+  const fs::path& base = folder.Path();
   const Played headless = Play(TappingScript(false), false, base / "headless");
   const Played window = Play(TappingScript(true), true, base / "window");
   ASSERT_EQ(headless.status, 0);
@@ -83,7 +83,8 @@ TEST(ScreenshotScriptTest, ScreenshotLinesDoNotChangeHowTheScriptPlays) {
 TEST(ScreenshotScriptTest, AFailedPictureStopsTheScriptWithoutAdvancingIt) {
   app::AppOptions options;
   options.headless = false;
-  options.dataDir = (fs::temp_directory_path() / ("pedalrush-shotfail-" + std::to_string(::getpid()))).string();
+  const test_support::TempFolder folder("shotfail");
+  options.dataDir = (folder.Path() / "data").string();
   app::GameSession session(options);
   session.Boot();
   session.SetFrameStep([&session] { session.Engine().Tick(session.Options().frameDt); });
@@ -99,7 +100,6 @@ TEST(ScreenshotScriptTest, AFailedPictureStopsTheScriptWithoutAdvancingIt) {
   EXPECT_EQ(err.str(), "script:1: screenshot: could not save '/nowhere/x.png'\n");
   EXPECT_EQ(session.Engine().time.frameCount, before);
   EXPECT_EQ(out.str(), "") << "nothing after the failing line runs";
-  fs::remove_all(options.dataDir);
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 // their output, errors and exit status kept apart.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -12,6 +10,7 @@
 #include "app/GameSession.h"
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
+#include "support/TempFolder.h"
 
 namespace app_test {
 
@@ -24,14 +23,11 @@ struct ScriptRun {
 class ScriptRunFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataDir_ = std::filesystem::temp_directory_path() /
-               ("pedalrush-script-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dataDir_);
+    // Not made yet: the session makes its data folder as a first start does.
+    dataDir_ = folder_.Path() / "data";
     options_.headless = true;
     options_.dataDir = dataDir_.string();
   }
-  void TearDown() override { std::filesystem::remove_all(dataDir_); }
 
   /// Runs `script` on a session that is already going.
   ScriptRun Run(app::GameSession& session, const std::string& script) {
@@ -52,6 +48,7 @@ class ScriptRunFixture : public ::testing::Test {
     return Run(session, script);
   }
 
+  test_support::TempFolder folder_{"script"};
   std::filesystem::path dataDir_;
   app::AppOptions options_;
 };

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -15,11 +13,13 @@
 #include "app/ConsentSettingsFile.h"
 #include "app/GameSession.h"
 #include "engine/core/Log.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 TEST(SettingsFile, TheRemoteConfigUrlIsReadOrLeftEmpty) {
-  const auto path = std::filesystem::temp_directory_path() / ("pedalrush-settings-" + std::to_string(::getpid()));
+  const test_support::TempFolder folder("settings");
+  const auto path = folder.Path() / "settings.json";
   struct Case {
     const char* contents;
     const char* url;
@@ -45,8 +45,8 @@ TEST(SettingsFile, TheRemoteConfigUrlIsReadOrLeftEmpty) {
 // The game names the URL it fetched from in its log line; neither URL is loopback, so
 // each fetch fails at once without leaving the machine.
 std::string FetchedFrom(const std::string& settingsUrl, const std::string& commandLineUrl) {
-  const auto dir = std::filesystem::temp_directory_path() / ("pedalrush-url-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const test_support::TempFolder folder("url");
+  const auto& dir = folder.Path();
   std::ofstream(dir / "settings.json") << R"({"remoteConfig": {"url": ")" + settingsUrl + R"("}})";
   std::mutex mutex;
   std::string fetchLine;
@@ -70,7 +70,6 @@ std::string FetchedFrom(const std::string& settingsUrl, const std::string& comma
     }
   }
   engine::log::RemoveListener(listener);
-  std::filesystem::remove_all(dir);
   return fetchLine;
 }
 
@@ -87,7 +86,8 @@ TEST(SettingsFile, TheCommandLineUrlWinsOverTheSettingsFilesAndTheFileServesWith
 namespace {
 
 TEST(SettingsFile, ThePlayersRegionComesFromTheConsentSectionOrElseTheAdsSection) {
-  const auto path = std::filesystem::temp_directory_path() / ("pedalrush-region-" + std::to_string(::getpid()));
+  const test_support::TempFolder folder("region");
+  const auto path = folder.Path() / "settings.json";
   struct Case {
     const char* contents;
     const char* region;
@@ -98,7 +98,6 @@ TEST(SettingsFile, ThePlayersRegionComesFromTheConsentSectionOrElseTheAdsSection
     std::ofstream(path) << c.contents;
     EXPECT_EQ(app::ConsentSettingsFromFile(path.string()).region, c.region) << c.contents;
   }
-  std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -22,9 +23,8 @@ using engine::UiLayout;
 class WidgetScriptCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataDir_ = fs::temp_directory_path() / ("pedalrush-widgets-" + std::to_string(::getpid()));
     options_.headless = true;
-    options_.dataDir = dataDir_.string();
+    options_.dataDir = dataFolder_.Path().string();
     session_ = std::make_unique<app::GameSession>(options_);
     // A scene of its own, so that the game's scenes never load over it.
     auto& e = session_->Engine();
@@ -37,7 +37,6 @@ class WidgetScriptCommandsTest : public ::testing::Test {
   void TearDown() override {
     runner_.reset();
     session_.reset();
-    fs::remove_all(dataDir_);
   }
 
   void BuildHud(engine::Engine& e) {
@@ -66,7 +65,8 @@ class WidgetScriptCommandsTest : public ::testing::Test {
     return runner_->Run(in);
   }
 
-  fs::path dataDir_;
+  // Declared first, so it goes after the session that writes in it.
+  test_support::TempFolder dataFolder_{"widgets"};
   app::AppOptions options_;
   std::unique_ptr<app::GameSession> session_;
   std::ostringstream out_, err_;

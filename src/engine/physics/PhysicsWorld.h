@@ -113,6 +113,9 @@ class PhysicsWorld {
 
   /// Counts of the world as its last step left it, and what that step cost.
   PhysicsStats Stats() const;
+  /// The bodies taking part now (enabled, on active objects), in the order they joined; a
+  /// body switched off leaves the list, so copy it before switching bodies off.
+  const std::vector<Rigidbody*>& Bodies() const { return bodies_; }
   /// Wall time of the last Step in milliseconds (Stats without the counting).
   double LastStepMilliseconds() const { return lastStepMilliseconds_; }
 

@@ -54,13 +54,10 @@ void FinishAction::StopRival(CarPhysics& rival) {
   engine::SceneObject* car = Manager->cars.activeRivalCar;
   if (!car) return;
   if (auto* driver = car->GetComponent<AiCarPhysics>()) {
-    driver->isStart = false;
+    driver->StopDriving();
     driver->isCheckPhysicsBehaviour = true;
   }
-  if (auto* controller = car->GetComponent<engine::VehicleController>()) {
-    controller->throttleInput = 0.f;
-    controller->handbrakeInput = 1.f;
-  }
+  if (auto* controller = car->GetComponent<engine::VehicleController>()) controller->handbrakeInput = 1.f;
   if (auto* body = car->GetComponent<engine::Rigidbody>()) {
     engine::Tweens(engine()).Value(body, 0.f, kRivalStopDrag, kRivalStopSeconds, [body](float drag) { body->SetDrag(drag); });
   }

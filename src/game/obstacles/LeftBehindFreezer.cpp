@@ -1,27 +1,21 @@
 #include "game/obstacles/LeftBehindFreezer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "game/obstacles/CarriedColliders.h"
 #include "game/vehicles/MissionContext.h"
 
 namespace game {
 
 namespace {
-
-constexpr float kStillFlyingForward = 2.f;  // m/s
-
-bool PartOf(const engine::SceneObject& object, const engine::SceneObject* car) {
-  if (!car) return false;
-  for (const engine::Transform* t = &object.transform; t; t = t->Parent()) {
-    if (&t->Owner() == car) return true;
-  }
-  return false;
-}
-
+// A piece still flying forward faster than this (m/s) may yet come back into view.
+constexpr float kStillFlyingForward = 2.f;
 }  // namespace
 
 void LeftBehindFreezer::Update() {
@@ -33,7 +27,8 @@ void LeftBehindFreezer::Update() {
 
 int LeftBehindFreezer::FreezeLeftBehind() {
   MissionContext* mission = MissionContext::Current();
-  engine::Camera* camera = engine::Camera::Main(engine());
+  engine::Camera* camera = camera_.Get();
+  if (!camera || !camera->IsActiveAndEnabled()) camera_ = camera = engine::Camera::Main(engine());
   const engine::SceneObject* car = mission ? mission->DrivenCar() : nullptr;
   if (!car || !camera) return 0;
   const engine::SceneObject* rival = mission->RacingRival();
@@ -42,30 +37,20 @@ int LeftBehindFreezer::FreezeLeftBehind() {
   float rearZ = std::min(eye.z, car->transform.Position().z);
   if (rival) rearZ = std::min(rearZ, rival->transform.Position().z);
   int frozenNow = 0;
-  for (engine::SceneObject* object : engine().AllObjects()) {
-    if (!object->ActiveInHierarchy()) continue;
-    auto* body = object->GetComponent<engine::Rigidbody>();
-    if (!body || !body->Enabled()) continue;
-    // A piece still flying forward may yet come back into view; it waits until it slows.
+  // A copy: a body switched off leaves the world's list.
+  const std::vector<engine::Rigidbody*> bodies = engine::PhysicsWorld::Of(engine()).Bodies();
+  for (engine::Rigidbody* body : bodies) {
     if (!body->IsKinematic() && body->Velocity().z > kStillFlyingForward) continue;
-    const engine::Vec3 at = object->transform.Position();
+    const engine::Vec3 at = body->transform.Position();
     if (at.z > rearZ - behindMetres) continue;
     if (glm::dot(at - eye, looking) > -behindMetres) continue;
-    if (PartOf(*object, car) || PartOf(*object, rival)) continue;
-    Freeze(*object, *body);
+    if (IsPartOfACar(body->gameObject, *mission)) continue;
+    for (engine::Collider* collider : CollidersCarriedBy(*body)) collider->SetEnabled(false);
+    body->SetEnabled(false);
     ++frozenNow;
   }
   frozen_ += frozenNow;
   return frozenNow;
-}
-
-void LeftBehindFreezer::Freeze(engine::SceneObject& object, engine::Rigidbody& body) {
-  // The colliders this body carries: its own and those of descendants without a body of their
-  // own. Left on, they would fall to the next body up the hierarchy or stand as scenery.
-  for (engine::Collider* collider : object.GetComponentsInChildren<engine::Collider>(true)) {
-    if (collider->gameObject.GetComponentInParent<engine::Rigidbody>() == &body) collider->SetEnabled(false);
-  }
-  body.SetEnabled(false);
 }
 
 }  // namespace game

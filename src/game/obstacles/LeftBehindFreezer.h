@@ -6,11 +6,11 @@
 // step. The piece stays drawn where it came to lie; only its body and its colliders go.
 // One per gameplay scene; it looks again every checkEvery seconds of game time.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
-class Rigidbody;
-class SceneObject;
-}  // namespace engine
+class Camera;
+}
 
 namespace game {
 
@@ -28,8 +28,7 @@ class LeftBehindFreezer : public engine::Behaviour {
   int Frozen() const { return frozen_; }
 
  private:
-  static void Freeze(engine::SceneObject& object, engine::Rigidbody& body);
-
+  engine::WeakRef<engine::Camera> camera_;
   float sinceCheck_ = 0.f;
   int frozen_ = 0;
 };

@@ -8,9 +8,11 @@
 #include "game/mission/DataManager.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/LevelsData.h"
+#include "game/obstacles/DistanceActivation.h"
 #include "game/obstacles/LeftBehindFreezer.h"
 #include "game/scenes/AppPanelsBuilder.h"
 #include "game/scenes/AppServicesBuilder.h"
+#include "game/scenes/BombCamBuilder.h"
 #include "game/scenes/CarFactory.h"
 #include "game/scenes/EnvironmentBuilder.h"
 #include "game/scenes/FinishLineBuilder.h"
@@ -38,6 +40,13 @@ DataManager& GamePlayScene::EnsureDataManager(engine::Engine& engine, int carCou
   auto& data = holder.AddComponent<DataManager>();
   data.SizeCarArrays(carCount);
   return data;
+}
+
+std::size_t GamePlayScene::LevelToBuildObstaclesFor(const DataManager& data, std::size_t levelCount) {
+  // The level GameManager will lay out: the stored one, or the first for an index the level
+  // list does not have.
+  const int stored = data.CurrentMissionNo;
+  return stored >= 0 && static_cast<std::size_t>(stored) < levelCount ? static_cast<std::size_t>(stored) : 0;
 }
 
 void GamePlayScene::BuildSplash(engine::Engine& engine, const GameContent& content) {
@@ -94,16 +103,20 @@ void GamePlayScene::BuildSound(engine::Engine& engine, GameManager& manager) {
 
 void GamePlayScene::Build(engine::Engine& engine, const GameContent& content) {
   const int carCount = static_cast<int>(content.cars.cars.size());
-  EnsureDataManager(engine, carCount);
+  const DataManager& data = EnsureDataManager(engine, carCount);
   engine::SceneObject& hub = engine.CreateObject("GameManager");
   auto& manager = hub.AddComponent<GameManager>();
 
   EnvironmentBuilder::Build(engine, manager, content.tuning);
   const engine::MaterialPtr road = engine::Material::Create("road", engine::Vec4(0.2f, 0.21f, 0.23f, 1.f));
+  // Every load lays out one mission: only its level gets its obstacles and end field (three
+  // quarters of the scene's objects were the other nine levels' obstacles, built and torn down
+  // unseen with every mission).
+  const std::size_t played = LevelToBuildObstaclesFor(data, content.levels.size());
   for (std::size_t i = 0; i < content.levels.size(); ++i) {
     LevelsData& level = LevelBuilder::Build(engine, content.levels[i], static_cast<int>(i), road);
     FinishLineBuilder::BuildForLevel(engine, level, content.levels[i]);
-    ObstacleBuilder::BuildForLevel(engine, level, content.levels[i]);
+    if (i == played) ObstacleBuilder::BuildForLevel(engine, level, content.levels[i]);
     manager.progress.Levels.push_back(&level);
   }
   FinishLineBuilder::BuildFinishMarker(engine, manager);
@@ -126,8 +139,10 @@ void GamePlayScene::Build(engine::Engine& engine, const GameContent& content) {
   UnlockCardViewBuilder::Build(engine, manager);
   MenuScreensBuilder::Build(engine, manager, content.cars);
   RivalFactory::Build(manager, content.cars);
+  BombCamBuilder::Build(engine, manager);
   BuildCameraRig(engine, manager, content);
   BuildSound(engine, manager);
+  engine.CreateObject("DistanceActivation").AddComponent<DistanceActivation>();
   engine.CreateObject("LeftBehindFreezer").AddComponent<LeftBehindFreezer>();
 }
 

@@ -127,31 +127,63 @@ engine::SceneObject& RivalFactory::BuildWreck(engine::Engine& engine, const CarS
   burst.upwardModifier = kBurstLift;
   burst.FireParticles = &AddFire(engine, wreck);
   burst.Flash = &AddFlash(engine, wreck);
+  burst.Smoke = &AddSmoke(engine, wreck);
   wreck.AddComponent<ShakeCameraOnStart>();
   return wreck;
 }
 
 engine::SceneObject& RivalFactory::AddFlash(engine::Engine& engine, engine::SceneObject& parent) {
-  // A white-hot ball that swells past the car in a blink, with sparks thrown out of it:
-  // seen from the chase camera twenty metres back, this is what says "hit".
+  // A white-hot ball that swells past the car in a blink inside an orange fireball, with
+  // sparks and dark scraps thrown out of it: seen from the chase camera or the bomb's
+  // window tens of metres off, this is what says "hit".
   static const engine::MaterialPtr glare = Glow("blast flash", Vec4(1.f, 0.93f, 0.7f, 0.85f), Vec4(1.f, 0.9f, 0.6f, 1.f));
+  static const engine::MaterialPtr fireball = Glow("fireball", Vec4(1.f, 0.5f, 0.1f, 0.75f), Vec4(1.f, 0.45f, 0.05f, 1.f));
+  static const engine::MaterialPtr scrap = engine::Material::Create("blast scrap", Vec4(0.1f, 0.09f, 0.08f, 1.f));
   engine::SceneObject& flash = engine.CreateObject("BlastFlash", &parent.transform);
   flash.transform.SetLocalPosition(Vec3(0.f, 0.8f, 0.f));
   auto& effect = flash.AddComponent<ScatterEffect>();
+  Shape(engine, flash, "fireball", engine::Primitives::Sphere(1.6f, 14, 10), fireball, Vec3(0.f));
+  effect.velocities.push_back(Vec3(0.f, 1.5f, 0.f));
   Shape(engine, flash, "glare", engine::Primitives::Sphere(1.2f, 14, 10), glare, Vec3(0.f));
   effect.velocities.push_back(Vec3(0.f));
-  constexpr int kSparks = 10;
-  const engine::MeshPtr spark = engine::Primitives::Sphere(0.18f, 6, 4);
+  constexpr int kSparks = 16;
+  const engine::MeshPtr spark = engine::Primitives::Sphere(0.28f, 6, 4);
+  const engine::MeshPtr chunk = engine::Primitives::Box(Vec3(0.45f, 0.3f, 0.5f));
   for (int i = 0; i < kSparks; ++i) {
     const float angle = 6.2832f * static_cast<float>(i) / static_cast<float>(kSparks);
-    Shape(engine, flash, "spark", spark, glare, Vec3(0.f));
-    effect.velocities.push_back(Vec3(std::cos(angle) * 9.f, 6.f + 3.f * static_cast<float>(i % 3), std::sin(angle) * 9.f));
+    const bool hot = i % 2 == 0;
+    Shape(engine, flash, hot ? "spark" : "scrap", hot ? spark : chunk, hot ? glare : scrap, Vec3(0.f));
+    const float out = hot ? 11.f : 7.f;
+    effect.velocities.push_back(
+        Vec3(std::cos(angle) * out, 7.f + 3.f * static_cast<float>(i % 3), std::sin(angle) * out));
   }
   effect.gravity = Vec3(0.f, -9.81f, 0.f);
-  effect.growthPerSecond = 6.f;
-  effect.lifetime = 0.45f;
+  effect.growthPerSecond = 5.f;
+  effect.lifetime = 0.7f;
   flash.SetActive(false);
   return flash;
+}
+
+engine::SceneObject& RivalFactory::AddSmoke(engine::Engine& engine, engine::SceneObject& parent) {
+  static const engine::MaterialPtr soot = engine::Material::Create("blast smoke", Vec4(0.16f, 0.15f, 0.15f, 0.8f),
+                                                                   engine::ShaderKind::Transparent);
+  engine::SceneObject& smoke = engine.CreateObject("BlastSmoke", &parent.transform);
+  smoke.transform.SetLocalPosition(Vec3(0.f, 1.2f, 0.f));
+  auto& effect = smoke.AddComponent<ScatterEffect>();
+  constexpr int kPuffs = 9;
+  const engine::MeshPtr puff = engine::Primitives::Sphere(0.8f, 10, 8);
+  for (int i = 0; i < kPuffs; ++i) {
+    const float angle = 6.2832f * static_cast<float>(i) / static_cast<float>(kPuffs);
+    const float ring = static_cast<float>(i % 3) * 0.5f;
+    Shape(engine, smoke, "puff", puff, soot, Vec3(std::cos(angle) * ring, static_cast<float>(i % 3) * 0.6f, std::sin(angle) * ring));
+    effect.velocities.push_back(Vec3(std::cos(angle) * 0.6f, 2.2f + 0.5f * static_cast<float>(i % 4), std::sin(angle) * 0.6f));
+  }
+  effect.gravity = Vec3(0.f);
+  effect.growthPerSecond = 0.9f;
+  effect.lifetime = 2.4f;
+  effect.loop = true;
+  smoke.SetActive(false);
+  return smoke;
 }
 
 engine::SceneObject& RivalFactory::AddFire(engine::Engine& engine, engine::SceneObject& parent) {
@@ -181,6 +213,9 @@ engine::SceneObject& RivalFactory::BuildBomb(engine::Engine& engine) {
   const engine::MaterialPtr cord = engine::Material::Create("fuse cord", Vec4(0.75f, 0.6f, 0.35f, 1.f));
   Shape(engine, bomb, "shell", engine::Primitives::Sphere(kBombRadius, 12, 8), iron, Vec3(0.f));
   Shape(engine, bomb, "fuse", engine::Primitives::Cylinder(0.04f, 0.25f, 6), cord, Vec3(0.f, kBombRadius + 0.1f, 0.f));
+  // A burning fuse, big and bright enough to pick out against the sky at the top of the arc.
+  static const engine::MaterialPtr sparkle = Glow("fuse spark", Vec4(1.f, 0.75f, 0.2f, 0.6f), Vec4(1.f, 0.7f, 0.2f, 1.f));
+  Shape(engine, bomb, "fuseSpark", engine::Primitives::Sphere(1.1f, 10, 8), sparkle, Vec3(0.f, kBombRadius + 0.25f, 0.f));
   auto& body = bomb.AddComponent<engine::Rigidbody>();
   body.SetMass(kBombMass);
   bomb.AddComponent<engine::SphereCollider>().radius = kBombRadius;

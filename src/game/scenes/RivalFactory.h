@@ -31,6 +31,8 @@ class RivalFactory {
   /// The looping fire of a wreck, hidden until the burst lights it.
   static engine::SceneObject& AddFire(engine::Engine& engine, engine::SceneObject& parent);
   static engine::SceneObject& AddFlash(engine::Engine& engine, engine::SceneObject& parent);
+  /// The smoke column over a burst wreck, hidden until the burst.
+  static engine::SceneObject& AddSmoke(engine::Engine& engine, engine::SceneObject& parent);
 
   /// Name of the wreck of the rival called `rivalName`.
   static std::string WreckName(const std::string& rivalName) { return rivalName + " wreck"; }

@@ -52,6 +52,11 @@ void AiCarPhysics::FollowActiveCar() {
 
 void AiCarPhysics::GiveControlback() { HelperIsStarted = false; }
 
+void AiCarPhysics::StopDriving() {
+  isStart = false;
+  if (carController) carController->throttleInput = 0.f;
+}
+
 void AiCarPhysics::FixedUpdate() {
   FollowActiveCar();
   if (!PlayerCar) return;

@@ -89,6 +89,9 @@ class AiCarPhysics : public engine::Behaviour {
   void CheckPhysicsBehaviour();
   /// Ends a steering correction (the delayed call "GiveControlback").
   void GiveControlback();
+  /// The rival stops racing: it drives no more and its throttle closes. The finish line
+  /// and a wreck ask for it, so only the driver writes the rival's throttle.
+  void StopDriving();
 
  private:
   void FollowActiveCar();

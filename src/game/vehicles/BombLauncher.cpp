@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/vehicles/BombCam.h"
 #include "game/vehicles/bombCollision.h"
 
 namespace game {
@@ -56,6 +57,7 @@ void BombLauncher::LaunchBomb() {
   // The rival holds still under the bomb, so the arc computed now comes down on it.
   if (auto* body = target->GetComponent<engine::Rigidbody>()) body->SetKinematic(true);
   if (engine::Rigidbody* body = rb.Get()) body->SetVelocity(launch.initialVelocity);
+  if (bombCam) bombCam->Watch(*thrown, *target);
 }
 
 }  // namespace game

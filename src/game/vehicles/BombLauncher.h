@@ -14,6 +14,8 @@ class SceneObject;
 
 namespace game {
 
+class BombCam;
+
 /// How a bomb must leave the launch point to come down on its target.
 struct LaunchData {
   engine::Vec3 initialVelocity{0.f};  ///< m/s
@@ -33,6 +35,8 @@ class BombLauncher : public engine::Behaviour {
   /// The bomb last thrown, and its body; handles, since the bomb goes at its first touch.
   engine::WeakRef<engine::SceneObject> bomb;
   engine::WeakRef<engine::Rigidbody> rb;
+  /// The bomb's own view on the race screen, told of every throw; none in a bare scene.
+  BombCam* bombCam = nullptr;
 
   /// Throws a bomb at `target` and freezes the target; nothing without a target or a bomb.
   void LaunchBomb();

@@ -17,6 +17,7 @@ void ExplosionEffect::Explode() {
     piece->SetUseGravity(true);
   }
   if (Flash) Flash->SetActive(true);
+  if (Smoke) Smoke->SetActive(true);
   if (FireParticles) FireParticles->SetActive(true);
 }
 

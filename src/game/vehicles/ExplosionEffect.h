@@ -1,7 +1,7 @@
 #pragma once
 // Bursts its object into pieces when it starts: every direct child with a rigid body is
 // set loose, blown away from the effect's centre and dropped under gravity, a flash goes
-// off and the fire is lit. Wrecks are made of it, and so can anything else that should fly apart the
+// off, smoke billows up and the fire is lit. Wrecks are made of it, and so can anything else that should fly apart the
 // moment it appears.
 #include "engine/core/Behaviour.h"
 
@@ -22,6 +22,9 @@ class ExplosionEffect : public engine::Behaviour {
   engine::SceneObject* FireParticles = nullptr;
   /// A short bright flash shown at the burst itself, so the hit reads from afar.
   engine::SceneObject* Flash = nullptr;
+  /// Dark smoke that billows up over the spot for a while: from far off, the column is
+  /// what still says where the hit was once the flash has gone.
+  engine::SceneObject* Smoke = nullptr;
 
   void Start() override;
 

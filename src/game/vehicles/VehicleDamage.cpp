@@ -68,10 +68,7 @@ void VehicleDamage::Wreck() {
   if (rivalCar) {
     engine::SceneObject* rival = Manager->RacingRival();
     if (!rival) return;
-    if (auto* driver = rival->GetComponent<AiCarPhysics>()) {
-      driver->isStart = false;
-      if (driver->carController) driver->carController->throttleInput = 0.f;
-    }
+    if (auto* driver = rival->GetComponent<AiCarPhysics>()) driver->StopDriving();
     if (auto* body = rival->GetComponent<engine::Rigidbody>()) body->SetDrag(2.f);
     return;
   }

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #define STB_IMAGE_STATIC
@@ -15,12 +13,10 @@
 #include <stb_image.h>
 #pragma GCC diagnostic pop
 
+#include "support/TempFolder.h"
+
 namespace engine {
 namespace {
-
-std::filesystem::path TempFile(const char* name) {
-  return std::filesystem::temp_directory_path() / (std::string("pedalrush-") + name + "-" + std::to_string(::getpid()));
-}
 
 TEST(ScreenshotWriter, SavesTopRowFirstAndOpaque) {
   // GL hands the bottom row first; a PNG viewer expects the top row first.
@@ -31,7 +27,8 @@ TEST(ScreenshotWriter, SavesTopRowFirstAndOpaque) {
     pixels[(w + x) * 4 + 2] = 200;        // top row blue
     pixels[(w + x) * 4 + 3] = 10;         // with a leftover alpha
   }
-  const auto path = TempFile("shot.png");
+  const test_support::TempFolder folder("screenshot");
+  const auto path = folder.Path() / "shot.png";
   ASSERT_TRUE(WritePng(path.string(), w, h, pixels));
   int rw = 0, rh = 0, channels = 0;
   unsigned char* read = stbi_load(path.string().c_str(), &rw, &rh, &channels, 4);
@@ -42,13 +39,13 @@ TEST(ScreenshotWriter, SavesTopRowFirstAndOpaque) {
   EXPECT_EQ(read[3], 255) << "screenshots are opaque";
   EXPECT_EQ(read[w * 4 + 0], 200) << "second row is the bottom (red) row";
   stbi_image_free(read);
-  std::filesystem::remove(path);
 }
 
 TEST(ScreenshotWriter, RefusesWrongSizesAndUnwritablePaths) {
+  const test_support::TempFolder folder("screenshot");
   std::vector<std::uint8_t> pixels(4 * 4 * 4, 128);
-  EXPECT_FALSE(WritePng(TempFile("a.png").string(), 4, 5, pixels));
-  EXPECT_FALSE(WritePng(TempFile("b.png").string(), 0, 4, pixels));
+  EXPECT_FALSE(WritePng((folder.Path() / "a.png").string(), 4, 5, pixels));
+  EXPECT_FALSE(WritePng((folder.Path() / "b.png").string(), 0, 4, pixels));
   EXPECT_FALSE(WritePng("/nonexistent-folder/shot.png", 4, 4, pixels));
 }
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -175,14 +174,14 @@ TEST(Text, WithoutTheFontTheTextIsStillTheState) {
 }
 
 TEST(Text, AFileThatIsNotAFontLoadsNothingAndDoesNotCrash) {
-  const auto path = std::filesystem::temp_directory_path() / ("pedalrush-not-a-font-" + std::to_string(::getpid()));
+  const test_support::TempFolder folder("not-a-font");
+  const auto path = folder.Path() / "font.ttf";
   for (const std::string& bytes : {std::string("plain text, not a font at all"), std::string("ttcf"), std::string()}) {
     std::ofstream(path, std::ios::binary) << bytes;
     FontAtlas font(path.string());
     EXPECT_FALSE(font.EnsureLoaded()) << "'" << bytes << "'";
     EXPECT_GT(font.MeasureLine("00", 40.f), 0.f) << "falls back to even advances";
   }
-  std::filesystem::remove(path);
 }
 
 TEST(Text, WrappingBreaksBetweenWordsToFitTheWidth) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
+
 namespace game {
 namespace {
 
@@ -95,14 +97,12 @@ TEST(RemoteConfigChecker, ListsEveryFindingInDocumentOrder) {
 
 class RunConfigCheckFile : public testing::Test {
  protected:
-  void TearDown() override { std::filesystem::remove(path_); }
   std::string Write(const std::string& text) {
     std::ofstream(path_) << text;
     return path_.string();
   }
-  std::filesystem::path path_ = std::filesystem::temp_directory_path() /
-                                ("pedalrush-check-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
+  test_support::TempFolder folder_{"check"};
+  std::filesystem::path path_ = folder_.Path() / "placements.json";
 };
 
 TEST_F(RunConfigCheckFile, CleanDocumentExitsZero) {

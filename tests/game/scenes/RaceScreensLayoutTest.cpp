@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
+#include "game/mission/BombVideoServices.h"
 #include "game/mission/MissionRig.h"
 #include "game/vehicles/VehicleDamage.h"
 
@@ -149,6 +150,13 @@ void Drive(MissionRig& game) {
   game.Run(1.5);
 }
 
+void ThrowBomb(MissionRig& game) {
+  Drive(game);
+  game.Manager().ThroughBombFuncVideo();
+  ASSERT_TRUE(GrantBombVideoReward(game.engine));
+  game.Run(1.0);  // the bomb's window up beside the race bars
+}
+
 void Wreck(MissionRig& game) {
   Drive(game);
   game.Manager().cars.ActiveCar->GetComponent<VehicleDamage>()->DamageEffect(1000.f);
@@ -190,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(State{"LaidOut", 0, 0, 0, {}}, State{"LaidOutWithGarage", 1, 5, 0, {}},
                       State{"LongestNumbers", 1, 999998, 2147483647, {}}, State{"WinWithLongestNumbers", 0, 999998, 2147483647, Win}, State{"Driving", 0, 0, 0, Drive},
                       State{"BonusBanner", MissionRig::kBonusLevel, 2, 0, {}},
-                      State{"BonusDriving", MissionRig::kBonusLevel, 2, 0, Drive}, State{"WinScreen", 0, 0, 0, Win},
+                      State{"BonusDriving", MissionRig::kBonusLevel, 2, 0, Drive},
+                      State{"BonusBombFlying", MissionRig::kBonusLevel, 2, 0, ThrowBomb}, State{"WinScreen", 0, 0, 0, Win},
                       State{"WinEarnsCar", 0, 3, 0, Win, 3},
                       State{"FailScreen", 1, 1, 0, Wreck}),
     [](const ::testing::TestParamInfo<State>& s) { return std::string(s.param.name); });

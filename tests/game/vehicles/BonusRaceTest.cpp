@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/mission/BombVideoServices.h"
 #include "game/mission/LevelsData.h"
@@ -15,6 +16,7 @@
 #include "game/vehicles/CameraFollower.h"
 #include "game/scenes/RivalFactory.h"
 #include "game/vehicles/AiCarPhysics.h"
+#include "game/vehicles/BombCam.h"
 #include "game/vehicles/BombLauncher.h"
 #include "game/vehicles/bombCollision.h"
 
@@ -119,6 +121,38 @@ TEST_F(RivalRace, BombHitLeavesTheWreckAndBringsTheRivalBackThereFiveSecondsLate
   EXPECT_EQ(m.cars.ActiveCar->GetComponent<BombLauncher>()->target, m.cars.activeRivalCar);
   game.Run(3.0);
   EXPECT_GT(m.cars.activeRivalCar->transform.Position().z, frozenAt.z + 20.f) << "it drives on at once";
+}
+
+// The bomb climbs 45 m and lands far behind a car that drives on; the bomb's window keeps
+// the bomb and then its hit in its picture the whole way, and closes a little after.
+TEST_F(RivalRace, TheBombsWindowKeepsTheBombInViewAllTheWayAndHoldsOnTheHit) {
+  RaceFor(8.0);
+  auto* cam = game.engine.FindObjectOfType<BombCam>();
+  ASSERT_NE(cam, nullptr);
+  ASSERT_NE(cam->lens, nullptr);
+  EXPECT_FALSE(cam->Watching());
+  m.ThroughBombFuncVideo();
+  ASSERT_TRUE(GrantBombVideoReward(game.engine));
+  ASSERT_TRUE(cam->Watching());
+  const float aspect = 344.f / 376.f;  // the window's picture, inside its frame and caption
+  int framesOut = 0, framesFlown = 0;
+  float highest = 0.f;
+  RunUntil([&] {
+    engine::SceneObject* bomb = game.engine.Find("bomb");
+    if (!bomb) return true;
+    ++framesFlown;
+    highest = std::max(highest, bomb->transform.Position().y);
+    const Vec3 p = cam->lens->WorldToViewportPoint(bomb->transform.Position(), aspect);
+    if (p.z <= 0.f || p.x < 0.f || p.x > 1.f || p.y < 0.f || p.y > 1.f) ++framesOut;
+    return false;
+  }, 10.0);
+  EXPECT_GT(highest, 40.f) << "the arc this window has to hold";
+  EXPECT_GT(framesFlown, 300);
+  EXPECT_EQ(framesOut, 0) << "frames the bomb was out of the window";
+  game.Run(0.5);
+  EXPECT_TRUE(cam->Watching()) << "the window stays on the explosion";
+  game.Run(cam->holdSeconds);
+  EXPECT_FALSE(cam->Watching());
 }
 
 TEST_F(RivalRace, BombOnTheGroundOnlyReleasesTheRival) {

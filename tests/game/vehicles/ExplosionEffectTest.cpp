@@ -117,6 +117,9 @@ TEST(RivalWrecks, EveryRivalHasAWreckOfItsOwnThatFliesApartInLoosePiecesAndBurns
     engine::SceneObject* fire = wreck->transform.Find("FireParticles") ? &wreck->transform.Find("FireParticles")->Owner() : nullptr;
     ASSERT_NE(fire, nullptr);
     EXPECT_TRUE(fire->ActiveInHierarchy());
+    engine::Transform* smoke = wreck->transform.Find("BlastSmoke");
+    ASSERT_NE(smoke, nullptr);
+    EXPECT_TRUE(smoke->Owner().ActiveInHierarchy()) << "smoke still rises over the spot after the flash";
   }
 }
 

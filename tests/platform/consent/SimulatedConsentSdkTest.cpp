@@ -5,9 +5,8 @@
 #include <filesystem>
 #include <optional>
 
-#include <unistd.h>
-
 #include "engine/core/MainThreadQueue.h"
+#include "support/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -120,8 +119,8 @@ TEST_F(SimulatedConsentSdkTest, EachStepCanBeMadeToFail) {
 }
 
 TEST_F(SimulatedConsentSdkTest, AnAnswerKeptOnDiskIsObtainedAtTheNextStart) {
-  const auto file = std::filesystem::temp_directory_path() / ("consent-test-" + std::to_string(::getpid()) + ".txt");
-  std::filesystem::remove(file);
+  const test_support::TempFolder folder("consent");
+  const auto file = folder.Path() / "answer.txt";
   {
     auto sdk = Make({.region = "eea", .answerFile = file});
     sdk.SetFormPresenter(&presenter);
