@@ -47,7 +47,7 @@ platform::ReviewSettings ReadReview(const Json& section) {
 std::unique_ptr<platform::ConnectivityChecker> CheckingConnectivity(const platform::ConnectivitySettings& settings,
                                                                     platform::HttpClient& http, engine::Engine& engine) {
 #ifdef __EMSCRIPTEN__
-  return std::make_unique<platform::BrowserConnectivityChecker>(settings, http, engine.mainThread);
+  return platform::MakeBrowserConnectivityChecker(settings, http, engine.mainThread);
 #else
   return std::make_unique<platform::HttpConnectivityChecker>(settings, http, engine.mainThread);
 #endif

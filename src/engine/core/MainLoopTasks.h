@@ -7,6 +7,14 @@
 
 namespace engine {
 
+/// False in a build without threads: there, work that would have a thread of its own runs
+/// as a main-loop task instead.
+#ifdef PEDALRUSH_NO_THREADS
+inline constexpr bool kBuildHasThreads = false;
+#else
+inline constexpr bool kBuildHasThreads = true;
+#endif
+
 class MainLoopTasks {
  public:
   using Id = std::uint64_t;

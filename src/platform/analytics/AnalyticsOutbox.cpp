@@ -27,26 +27,27 @@ AnalyticsOutbox::AnalyticsOutbox(OutboxOptions options) {
   // cannot grow memory without end.
   queue_ = std::make_shared<OutboxQueue>(static_cast<std::size_t>(std::max<std::int64_t>(options.maxRows, 0)),
                                          options.recentLimit);
+  onMainLoop_ = options.writerOnMainLoop;
   writer_ = std::make_unique<OutboxWriter>(std::move(options), queue_);
   opened_ = writer_->Opened();
-#ifdef PEDALRUSH_NO_THREADS
-  writer_->Begin();
-  task_ = engine::MainLoopTasks::Add([writer = writer_.get()] { writer->StepWithoutWaiting(); });
-#else
-  thread_ = std::thread([writer = writer_.get()] { writer->Run(); });
-#endif
+  if (onMainLoop_) {
+    writer_->Begin();
+    task_ = engine::MainLoopTasks::Add([writer = writer_.get()] { writer->StepWithoutWaiting(); });
+  } else {
+    thread_ = std::thread([writer = writer_.get()] { writer->Run(); });
+  }
 }
 
 AnalyticsOutbox::~AnalyticsOutbox() {
   queue_->Stop();
-#ifdef PEDALRUSH_NO_THREADS
+  if (!onMainLoop_) {
+    thread_.join();
+    return;
+  }
   engine::MainLoopTasks::Remove(task_);
   while (writer_->StepWithoutWaiting()) {
   }
   writer_->End();
-#else
-  thread_.join();
-#endif
 }
 
 void AnalyticsOutbox::Record(AnalyticsRecord record) {
@@ -57,13 +58,10 @@ void AnalyticsOutbox::Record(AnalyticsRecord record) {
 void AnalyticsOutbox::RequestUpload() { queue_->AskUpload(); }
 
 bool AnalyticsOutbox::Flush(std::chrono::milliseconds timeout) {
-#ifdef PEDALRUSH_NO_THREADS
+  if (!onMainLoop_) return queue_->WaitCommitted(timeout);
   // Nobody else would store the queue while this waits: store it now.
   writer_->StepWithoutWaiting();
   return queue_->WaitCommitted(std::chrono::milliseconds(0));
-#else
-  return queue_->WaitCommitted(timeout);
-#endif
 }
 
 bool AnalyticsOutbox::WaitUntilUploaded(std::chrono::milliseconds timeout) { return queue_->WaitUploaded(timeout); }

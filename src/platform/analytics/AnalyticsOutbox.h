@@ -1,7 +1,7 @@
 #pragma once
 // The local outbox every simulated analytics SDK writes into. The calling thread only
-// appends to a locked queue; one writer thread stores the queue in SQLite in batched
-// transactions and, when a collector is set, uploads the oldest rows as JSON and deletes
+// appends to a locked queue; one writer thread (or, without threads, a main-loop task)
+// stores the queue in SQLite in batched transactions and, when a collector is set, uploads the oldest rows as JSON and deletes
 // them once the collector answered 2xx. Offline, on errors or across a restart nothing
 // is lost; past the row limit the oldest rows go first and are counted.
 #include <chrono>
@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/MainLoopTasks.h"
 #include "platform/analytics/AnalyticsSink.h"
 
 namespace platform {
@@ -42,6 +43,9 @@ struct OutboxOptions {
   std::size_t recentLimit = 4096;
   /// Milliseconds since the epoch for records enqueued without a time; wall clock if empty.
   std::function<std::int64_t()> clock{};
+  /// The writer runs as a main-loop task (engine::MainLoopTasks), one step per frame, instead
+  /// of on a thread of its own: always so in a build without threads (the browser page).
+  bool writerOnMainLoop = !engine::kBuildHasThreads;
 };
 
 class AnalyticsOutbox final : public AnalyticsSink {
@@ -75,8 +79,9 @@ class AnalyticsOutbox final : public AnalyticsSink {
   std::shared_ptr<OutboxQueue> queue_;
   std::unique_ptr<OutboxWriter> writer_;
   std::shared_future<bool> opened_;
+  bool onMainLoop_ = false;
   std::thread thread_;
-  std::uint64_t task_ = 0;  // the writer's main-loop task, in a build without threads
+  std::uint64_t task_ = 0;  // the writer's main-loop task, when it runs on the main loop
 };
 
 }  // namespace platform
