@@ -1,6 +1,7 @@
 #include "game/mission/FinishStepAction.h"
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/TweenManager.h"
 #include "game/mission/FinishCompletion.h"
@@ -70,6 +71,9 @@ void FinishStepAction::BringFinishToCar() {
 }
 
 void FinishStepAction::GameComplete() {
+  // The step was entered and hears no other car: its trigger need not test the car resting
+  // in it every physics step behind the result screens.
+  if (auto* trigger = gameObject.GetComponent<engine::Collider>()) trigger->SetEnabled(false);
   if (!Manager) return;
   BringFinishToCar();
   FinishCompletion::Complete(*this, *Manager);

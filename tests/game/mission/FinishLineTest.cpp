@@ -3,6 +3,8 @@
 // stores.
 #include <gtest/gtest.h>
 
+#include "engine/physics/Collider.h"
+
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Slider.h"
@@ -150,6 +152,9 @@ TEST(FinishLine, ASecondEntryOfAStepDoesNothing) {
   game.Run(5.0);
   EXPECT_EQ(game.Data().missionNoToShow, 1) << "the mission counts once";
   EXPECT_EQ(game.Data().CurrentMissionNo, 1);
+  const auto* trigger = step.gameObject.GetComponent<engine::Collider>();
+  ASSERT_NE(trigger, nullptr);
+  EXPECT_FALSE(trigger->Enabled()) << "done with, the step no longer tests the car resting in it";
 }
 
 TEST(FinishLine, TheEndFieldsStandingFiguresCheerAtTheCompletion) {
