@@ -62,6 +62,14 @@ const Mat4& Transform::LocalToWorld() const {
   return localToWorld_;
 }
 
+const Mat4& Transform::WorldToLocal() const {
+  if (worldToLocalVersion_ != version_) {
+    worldToLocal_ = glm::inverse(LocalToWorld());
+    worldToLocalVersion_ = version_;
+  }
+  return worldToLocal_;
+}
+
 void Transform::LookAt(const Vec3& worldPoint, const Vec3& up) {
   const Vec3 dir = worldPoint - Position();
   if (glm::length(dir) > 1e-6f) SetRotation(math::LookRotation(dir, up));

@@ -45,7 +45,9 @@ class Transform {
   Vec3 Up() const { return Rotation() * math::kUp; }
 
   const Mat4& LocalToWorld() const;
-  Mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+  /// The inverse of LocalToWorld, kept until the pose changes (bodies set world poses under
+  /// still parents every step).
+  const Mat4& WorldToLocal() const;
   Vec3 TransformPoint(const Vec3& local) const { return Vec3(LocalToWorld() * Vec4(local, 1.f)); }
   Vec3 InverseTransformPoint(const Vec3& world) const { return Vec3(WorldToLocal() * Vec4(world, 1.f)); }
   Vec3 TransformDirection(const Vec3& local) const { return Rotation() * local; }
@@ -91,6 +93,8 @@ class Transform {
   mutable Vec3 worldPosition_{0.f};
   mutable Quat worldRotation_{1.f, 0.f, 0.f, 0.f};
   mutable Vec3 worldScale_{1.f};
+  mutable Mat4 worldToLocal_{1.f};
+  mutable std::uint64_t worldToLocalVersion_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine

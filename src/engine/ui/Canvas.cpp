@@ -25,11 +25,22 @@ float Canvas::ScaleFactorFor(const Vec2& screenPixels) const {
   return std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);
 }
 
-RectTransform& Canvas::Rect() { return RectTransform::Ensure(gameObject); }
+RectTransform& Canvas::Rect() {
+  // Components are only appended, so the one found first stays the first while it lives.
+  if (RectTransform* rect = rect_.Get()) return *rect;
+  RectTransform& rect = RectTransform::Ensure(gameObject);
+  rect_ = &rect;
+  return rect;
+}
 
 void Canvas::ApplyScreen(const Vec2& screenPixels) {
-  scaleFactor_ = ScaleFactorFor(screenPixels);
-  size_ = screenPixels / scaleFactor_;
+  if (screenPixels != scaledFor_ || referenceResolution != scaledReference_ || matchWidthOrHeight != scaledMatch_) {
+    scaleFactor_ = ScaleFactorFor(screenPixels);
+    size_ = screenPixels / scaleFactor_;
+    scaledFor_ = screenPixels;
+    scaledReference_ = referenceResolution;
+    scaledMatch_ = matchWidthOrHeight;
+  }
   Rect().ApplyRootLayout(size_);
 }
 

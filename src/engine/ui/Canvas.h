@@ -6,6 +6,7 @@
 // (above) their parents, siblings in order. A canvas may sit under any scene object (a
 // screen's root); one inside another canvas is simply part of the outer canvas.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -39,6 +40,10 @@ class Canvas : public Behaviour {
  private:
   float scaleFactor_ = 1.f;
   Vec2 size_{1080.f, 1920.f};
+  // What the scale was last worked out from: the same screen and settings give the same one.
+  Vec2 scaledFor_{0.f}, scaledReference_{0.f};
+  float scaledMatch_ = -1.f;
+  WeakRef<RectTransform> rect_;
 };
 
 }  // namespace engine
