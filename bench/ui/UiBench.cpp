@@ -1,8 +1,9 @@
-// Cost of the UI per frame on a race-screen-sized canvas (40 widgets): laying it out and
-// building the renderer's draw list (with and without text glyphs), a tap through hit
+// Cost of the UI per frame on a race-screen-sized canvas (40 widgets): laying it out (still,
+// and with one element moving), building the renderer's draw list (with and without text glyphs), a tap through hit
 // testing, and the reward bar's animator.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -37,6 +38,29 @@ void BuildHud(Engine& engine) {
   CreateButton(engine, "raceBtn", hud.transform, UiLayout::Anchored({0.5f, 0.f}, {0.f, 250.f}, {360.f, 360.f}));
   for (int i = 0; i < 4; ++i) CreateImage(engine, "icon" + std::to_string(i), hud.transform, {});
 }
+
+// The frame's layout pass alone, on a screen that stands still and on one whose pedal
+// pulses (its Transform scales every frame, so it and its label are placed again).
+void BM_LayoutStill(benchmark::State& state) {
+  Engine engine;
+  BuildHud(engine);
+  for (auto _ : state) Ui(engine).UpdateLayout();
+}
+BENCHMARK(BM_LayoutStill);
+
+void BM_LayoutOnePulsing(benchmark::State& state) {
+  Engine engine;
+  BuildHud(engine);
+  SceneObject* pedalObject = engine.Find("raceBtn");
+  Transform* pedal = pedalObject ? &pedalObject->transform : nullptr;
+  float t = 0.f;
+  for (auto _ : state) {
+    t += 1.f / 60.f;
+    if (pedal) pedal->SetLocalScale(Vec3(1.f + 0.1f * std::sin(t * 6.f), 1.f + 0.1f * std::sin(t * 6.f), 1.f));
+    Ui(engine).UpdateLayout();
+  }
+}
+BENCHMARK(BM_LayoutOnePulsing);
 
 void BM_DrawListNoGlyphs(benchmark::State& state) {
   Engine engine;
