@@ -21,6 +21,7 @@
 // 13. deferred destruction, then registry compaction
 // 14. a scene load asked for during the frame
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/MainLoopTasks.h"
@@ -92,7 +93,17 @@ void Engine::RunTicks(std::uint8_t tick) {
   // Behaviours woken during this pass are in the list but not started, so they wait.
   // A tick a behaviour does not override clears its bit the first time it runs; the copy in
   // tickMasks_ follows, so later passes skip it unread.
+  // Most behaviours want no tick at all: look at eight masks at a time past them.
+  const std::uint64_t anyOfEight = tick * 0x0101010101010101ull;
   for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+    if (i + 8 <= tickMasks_.size()) {
+      std::uint64_t eight;
+      std::memcpy(&eight, tickMasks_.data() + i, sizeof eight);
+      if (!(eight & anyOfEight)) {
+        i += 7;
+        continue;
+      }
+    }
     if (!(tickMasks_[i] & tick)) continue;
     Behaviour* b = behaviours_[i];
     if (!b || !b->WantsTick(tick)) continue;

@@ -38,9 +38,18 @@ void ConfigurableJoint::SetMotions(const JointMotions& m) {
   angularZMotion = m.angularZ;
 }
 
+Rigidbody* ConfigurableJoint::OwnBody() const {
+  // Components are only ever appended, so while the body found first lives it is still the
+  // first one the object carries; once it is gone, look again.
+  if (Rigidbody* body = ownBody_.Get()) return body;
+  Rigidbody* body = gameObject.GetComponent<Rigidbody>();
+  ownBody_ = body;
+  return body;
+}
+
 ConfigurableJoint::Settings ConfigurableJoint::CurrentSettings() const {
   Settings s;
-  s.body = gameObject.GetComponent<Rigidbody>();
+  s.body = OwnBody();
   s.connected = connectedBody.Get();
   s.anchor = anchor;
   s.connectedAnchor = connectedAnchor;

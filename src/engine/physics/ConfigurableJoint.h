@@ -93,11 +93,15 @@ class ConfigurableJoint : public Behaviour {
  private:
   friend class PhysicsWorld;
 
+  /// This object's body, looked up once: the world reads it every step.
+  Rigidbody* OwnBody() const;
+
   PhysicsWorld* world_ = nullptr;
   std::unique_ptr<btGeneric6DofSpring2Constraint> constraint_;
   Settings built_{};
   Vec3 builtConnectedAnchor_{0.f};  // what the auto anchor resolved to
   bool anchorResolved_ = false;
+  mutable WeakRef<Rigidbody> ownBody_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/SceneObject.h"
@@ -48,6 +49,7 @@ void RectTransform::ApplyLayout(const Vec2& parentSize, const Vec2& parentPivot)
 }
 
 void RectTransform::ApplyRootLayout(const Vec2& size) {
+  placedFrom_.screenKey = 0;  // a root's own layout is not what Place recorded
   anchorMin = anchorMax = Vec2(0.f);
   parentSize_ = Vec2(0.f);
   sizeDelta = size;
@@ -71,6 +73,22 @@ void RectTransform::RecordScreenRect(const Mat4& worldToScreen, const UiRect& cl
   screenRect_ = UiRect::FromMinMax(lo, hi);
   clipRect_ = clip;
   laidOut_ = true;
+}
+
+void RectTransform::Place(const Vec2& parentSize, const Vec2& parentPivot, const Mat4& worldToScreen,
+                          std::uint64_t screenKey, const UiRect& clip) {
+  // Most of a screen stands still from frame to frame. The Transform's version covers its
+  // local position (what a tween or game code moves) and every parent's pose.
+  const PlacedFrom inputs{parentSize, parentPivot, anchorMin, anchorMax, pivot, sizeDelta, clip, screenKey,
+                          transform.Version()};
+  // Compared bit for bit: no padding inside, and a -0 is not taken for a 0.
+  static_assert(sizeof(PlacedFrom) == 12 * sizeof(float) + sizeof(UiRect) + 2 * sizeof(std::uint64_t));
+  if (screenKey != 0 && std::memcmp(&inputs, &placedFrom_, sizeof inputs) == 0) return;
+  ApplyLayout(parentSize, parentPivot);
+  RecordScreenRect(worldToScreen, clip);
+  placedFrom_ = inputs;
+  // Writing the local position bumps the version; what counts is the pose placed from.
+  placedFrom_.transformVersion = transform.Version();
 }
 
 Vec2 RectTransform::AnchorReference(const Vec2& parentSize, const Vec2& parentPivot) const {

@@ -4,6 +4,7 @@
 // every window shape. The component lives beside the object's Transform and keeps it in
 // step: the Transform's local position is the pivot's place relative to the parent's pivot,
 // in canvas units, so moving or tweening the Transform moves the element too.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -57,6 +58,10 @@ class RectTransform : public Behaviour {
   void RecordScreenRect(const Mat4& worldToScreen, const UiRect& clip);
   /// Lays a canvas out as the root: `size` canvas units with its lower-left corner at 0.
   void ApplyRootLayout(const Vec2& size);
+  /// ApplyLayout then RecordScreenRect, skipped when nothing they read changed since the
+  /// last call: `screenKey` names the value of `worldToScreen` (equal keys, equal matrices).
+  void Place(const Vec2& parentSize, const Vec2& parentPivot, const Mat4& worldToScreen, std::uint64_t screenKey,
+             const UiRect& clip);
 
   // The UI components beside this one, kept here so a layout pass finds them without
   // searching every object's components.
@@ -78,6 +83,14 @@ class RectTransform : public Behaviour {
   UiRect screenRect_{};
   UiRect clipRect_ = UiRect::Unbounded();
   bool laidOut_ = false;
+  // Everything the last Place read; the same inputs place the element in the same spot.
+  struct PlacedFrom {
+    Vec2 parentSize{0.f}, parentPivot{0.f}, anchorMin{0.f}, anchorMax{0.f}, pivot{0.f}, sizeDelta{0.f};
+    UiRect clip{};
+    std::uint64_t screenKey = 0;  // 0: never placed
+    std::uint64_t transformVersion = 0;
+  };
+  PlacedFrom placedFrom_;
   std::vector<Graphic*> graphics_;
   RectMask* mask_ = nullptr;
 };

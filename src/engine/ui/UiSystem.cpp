@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -65,6 +66,7 @@ void UiSystem::UpdateLayout() {
     const Vec3 corner(root.Size() * root.pivot, 0.f);
     pass.worldToScreen = glm::scale(Mat4(1.f), Vec3(pass.pixelsPerUnit, pass.pixelsPerUnit, 1.f)) *
                          glm::translate(Mat4(1.f), corner) * canvas->transform.WorldToLocal();
+    pass.screenKey = ScreenKeyOf(pass.worldToScreen);
     root.RecordScreenRect(pass.worldToScreen, UiRect::Unbounded());
     PlaceGraphics(root, pass, false);
     LayoutChildren(canvas->transform, ParentFrame{root.Size(), root.pivot}, pass);
@@ -83,8 +85,7 @@ void UiSystem::LayoutChildren(Transform& parent, const ParentFrame& frame, const
       LayoutChildren(child, frame, pass);
       continue;
     }
-    rect->ApplyLayout(frame.size, frame.pivot);
-    rect->RecordScreenRect(pass.worldToScreen, frame.clip);
+    rect->Place(frame.size, frame.pivot, pass.worldToScreen, pass.screenKey, frame.clip);
     PlaceGraphics(*rect, pass, frame.clipped);
     ParentFrame inner{rect->Size(), rect->pivot, frame.clip, frame.clipped};
     if (const RectMask* mask = rect->Mask(); mask && mask->IsActiveAndEnabled()) {
@@ -93,6 +94,18 @@ void UiSystem::LayoutChildren(Transform& parent, const ParentFrame& frame, const
     }
     LayoutChildren(child, inner, pass);
   }
+}
+
+std::uint64_t UiSystem::ScreenKeyOf(const Mat4& worldToScreen) {
+  for (const auto& [matrix, key] : screenKeys_) {
+    if (std::memcmp(&matrix, &worldToScreen, sizeof matrix) == 0) return key;
+  }
+  // Canvases rarely move, so a handful of matrices covers a run; forgetting them only
+  // costs one fresh layout.
+  constexpr std::size_t kRemembered = 32;
+  if (screenKeys_.size() >= kRemembered) screenKeys_.clear();
+  screenKeys_.emplace_back(worldToScreen, nextScreenKey_);
+  return nextScreenKey_++;
 }
 
 void UiSystem::PlaceGraphics(const RectTransform& rect, const CanvasPass& pass, bool clipped) {

@@ -7,9 +7,11 @@
 //   Ui(engine).SetScreenSize({720, 1280});
 //   Ui(engine).PointerDown(0, {360, 200});   // what Input does for a finger
 //   Ui(engine).PointerUp(0, {360, 200});
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -98,6 +100,7 @@ class UiSystem {
   // What every element of one canvas shares during a layout pass.
   struct CanvasPass {
     Mat4 worldToScreen{1.f};
+    std::uint64_t screenKey = 0;  // names the value of worldToScreen
     float pixelsPerUnit = 1.f;
     int sortingOrder = 0;
   };
@@ -111,6 +114,7 @@ class UiSystem {
   void LayoutChildren(Transform& parent, const ParentFrame& frame, const CanvasPass& pass);
   void PlaceGraphics(const RectTransform& rect, const CanvasPass& pass, bool clipped);
   static bool IsRootCanvas(const Canvas& canvas);
+  std::uint64_t ScreenKeyOf(const Mat4& worldToScreen);
   PointerEvent MakeEvent(int pointerId, const Session& session, const Vec2& position) const;
 
   Engine& engine_;
@@ -118,6 +122,9 @@ class UiSystem {
   Vec2 screenSize_ = kDefaultScreenSize;
   std::vector<WeakRef<Canvas>> canvases_;
   std::vector<Placed> placed_;  // draw order of the last layout
+  // Canvas-to-screen matrices seen lately, each with a key that only ever names that value.
+  std::vector<std::pair<Mat4, std::uint64_t>> screenKeys_;
+  std::uint64_t nextScreenKey_ = 1;
   std::map<int, Session> pointers_;
   std::unordered_map<const SceneObject*, RectTransform*> rects_;
   FontAtlas font_;

@@ -124,6 +124,49 @@ TEST(Layout, EveryFrameLaysOutWithoutARenderer) {
   EXPECT_EQ(panel.Size(), Vec2(1840.f, 1080.f));
 }
 
+TEST(Layout, AStillScreenIsPlacedAgainOnceAnythingItIsPlacedFromChanges) {
+  // A layout that stands still is not redone; every input of an element's place must
+  // still show up on the next frame, on the element and on what sits inside it.
+  struct Case {
+    const char* change;
+    void (*apply)(Engine&, SceneObject& canvas, RectTransform& panel, RectTransform& label);
+    UiRect label;
+  };
+  const Case cases[] = {
+      {"nothing", [](Engine&, SceneObject&, RectTransform&, RectTransform&) {}, {100.f, 100.f, 400.f, 400.f}},
+      {"panel size", [](Engine&, SceneObject&, RectTransform& p, RectTransform&) { p.sizeDelta = {200.f, 300.f}; },
+       {100.f, 100.f, 200.f, 300.f}},
+      {"panel pivot", [](Engine&, SceneObject&, RectTransform& p, RectTransform&) { p.pivot = {1.f, 1.f}; },
+       {-300.f, -300.f, 400.f, 400.f}},
+      {"panel anchors", [](Engine&, SceneObject&, RectTransform& p, RectTransform&) { p.SetAnchor({0.5f, 0.5f}); },
+       {640.f, 1060.f, 400.f, 400.f}},
+      {"panel moved", [](Engine&, SceneObject&, RectTransform& p, RectTransform&) {
+         p.transform.SetLocalPosition(p.transform.LocalPosition() + Vec3(50.f, 0.f, 0.f));
+       },
+       {150.f, 100.f, 400.f, 400.f}},
+      {"panel scaled", [](Engine&, SceneObject&, RectTransform& p, RectTransform&) { p.transform.SetLocalScale({0.5f, 0.5f, 1.f}); },
+       {100.f, 100.f, 200.f, 200.f}},
+      {"label inset", [](Engine&, SceneObject&, RectTransform&, RectTransform& l) { l.sizeDelta = {-100.f, -100.f}; },
+       {150.f, 150.f, 300.f, 300.f}},
+      {"screen size", [](Engine& e, SceneObject&, RectTransform&, RectTransform&) { Ui(e).SetScreenSize({540.f, 960.f}); },
+       {50.f, 50.f, 200.f, 200.f}},
+      {"canvas scaled", [](Engine&, SceneObject& c, RectTransform&, RectTransform&) { c.GetComponent<Canvas>()->referenceResolution = {2160.f, 3840.f}; },
+       {50.f, 50.f, 200.f, 200.f}},
+  };
+  for (const Case& c : cases) {
+    Engine engine;
+    SceneObject& canvas = CreateCanvas(engine, "HUD");
+    RectTransform& panel = CreateUiObject(engine, "panel", canvas.transform,
+                                          UiLayout::Anchored({0.f, 0.f}, {100.f, 100.f}, {400.f, 400.f}, {0.f, 0.f}));
+    RectTransform& label = CreateUiObject(engine, "label", panel.transform, UiLayout::Stretch());
+    engine.Tick(0.02);
+    engine.Tick(0.02);
+    c.apply(engine, canvas, panel, label);
+    engine.Tick(0.02);
+    ExpectRect(label.ScreenRect(), c.label, c.change);
+  }
+}
+
 TEST(Layout, MoveAnimationOvershootsAndSettles) {
   Engine engine;
   SceneObject& canvas = CreateCanvas(engine, "Result");
