@@ -43,12 +43,14 @@ int AutoplayBot::Run() {
     if (inMission_) framePeaks_.Sample(session_.Engine());
     if (inMission_ && ++missionFrames_ > frameLimit) {
       outcome_.result = "stuck";
+      NoteHowItEnded();  // it ran the whole limit, and its car is where it got stuck
       EndMission(Cash());
       session_.Engine().scenes.LoadScene("GamePlay");
     }
   }
-  out_ << "played " << played_ << " won " << won_ << " lost " << lost_ << " cash " << Cash() << shopper_.Summary()
-       << "\n";
+  // A mission the game never ended is no loss of the player's: it is told apart.
+  out_ << "played " << played_ << " won " << won_ << " lost " << lost_ << (stuck_ > 0 ? " stuck " + std::to_string(stuck_) : "")
+       << " cash " << Cash() << shopper_.Summary() << "\n";
   out_ << levelRates_.Summary();
   out_ << framePeaks_.Summary() << "\n";
   out_ << ads_.Summary() << "\n";
@@ -127,10 +129,15 @@ void AutoplayBot::WatchForResult(game::GameManager& mission) {
   const bool failed = Shown(mission.hud.GameFailScreen);
   if (!won && !failed) return;
   resultSeen_ = true;
-  outcome_.allowance = mission.PlayerDamageAllowance();
-  outcome_.seconds = static_cast<double>(missionFrames_) * session_.Options().frameDt;
+  NoteHowItEnded();
   if (won) outcome_.result = "win";
   else outcome_.result = outcome_.bonus && outcome_.allowance > 0.f ? "lost-race" : "wreck";
+}
+
+void AutoplayBot::NoteHowItEnded() {
+  game::GameManager* mission = game::GameManager::instance;
+  if (mission) outcome_.allowance = mission->PlayerDamageAllowance();
+  outcome_.seconds = static_cast<double>(missionFrames_) * session_.Options().frameDt;
 }
 
 void AutoplayBot::DeclineOffers() {
@@ -150,9 +157,10 @@ void AutoplayBot::DeclineOffers() {
 void AutoplayBot::EndMission(int cashNow) {
   inMission_ = false;
   ++played_;
-  if (outcome_.result == "win") ++won_;
-  else ++lost_;
   if (outcome_.result.empty()) outcome_.result = "stuck";
+  if (outcome_.result == "win") ++won_;
+  else if (outcome_.result == "stuck") ++stuck_;
+  else ++lost_;
   levelRates_.Record(outcome_.level, outcome_.result == "win", outcome_.seconds);
   char line[256];
   std::snprintf(line, sizeof line,

@@ -42,6 +42,8 @@ class AutoplayBot {
   void BombARivalAhead(game::GameManager& mission);
   void WatchForResult(game::GameManager& mission);
   void DeclineOffers();
+  /// The car's allowance and the mission's length, when its result shows or it times out.
+  void NoteHowItEnded();
   void EndMission(int cashNow);
   int Cash() const;
 
@@ -66,6 +68,7 @@ class AutoplayBot {
   int played_ = 0;
   int won_ = 0;
   int lost_ = 0;
+  int stuck_ = 0;
 };
 
 }  // namespace app

@@ -105,7 +105,7 @@ TEST_F(PlayThroughTest, AutoplayPrintsAMissionLineEachAndASummaryAndReplaysExact
     }
   }
   EXPECT_EQ(missions, 3) << first;
-  EXPECT_TRUE(std::regex_match(line, std::regex(R"(played 3 won \d lost \d cash \d+( bought \d+ cars? \d+ upgrades?)?)"))) << line;
+  EXPECT_TRUE(std::regex_match(line, std::regex(R"(played 3 won \d lost \d( stuck \d)? cash \d+( bought \d+ cars? \d+ upgrades?)?)"))) << line;
   // Then each level played: how often it was won and how long its missions lasted.
   const std::regex levelLine(R"(level ([1-9]\d?) won (\d+) of (\d+) \((\d+) %\) time [0-9.]+\.\.[0-9.]+ s)");
   int levelsListed = 0, playedInLevels = 0;

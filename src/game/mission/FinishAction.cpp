@@ -5,6 +5,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/mission/FinishCompletion.h"
+#include "game/mission/FinishStepAction.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/LevelsData.h"
 #include "game/mission/StepToActivate.h"
@@ -92,6 +93,23 @@ void FinishAction::CutGasInput() {
 }
 
 void FinishAction::Update() {
+  HandOverAMissedStep();
+  RampDrag();
+}
+
+void FinishAction::HandOverAMissedStep() {
+  // The step's trigger covers the road and its verges. A car knocked wide on its way there
+  // (wall debris, a bump, the end field) and back on course passes it outside: it would
+  // drive on past every step and the mission would never end, so the step it went by
+  // stops it as if it had driven onto it.
+  if (!carRb || !Manager || !Manager->scenery.stepActivateObj) return;
+  engine::SceneObject* shown = Manager->scenery.stepActivateObj->shownStep;
+  auto* step = shown ? shown->GetComponent<FinishStepAction>() : nullptr;
+  if (!step || step->isEnter || !step->PassedBy(carRb->gameObject.transform.Position())) return;
+  if (auto* car = carRb->gameObject.GetComponent<CarPhysics>()) step->CarTriggerAction(*car);
+}
+
+void FinishAction::RampDrag() {
   if (!isFinish || !carRb) return;
   const float forward = carRb->Velocity().z;
   if (forward > 0.f) carRb->SetDrag(carRb->Drag() + kDragRampPerSecond * engine().time.deltaTime);

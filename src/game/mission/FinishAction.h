@@ -45,6 +45,8 @@ class FinishAction : public engine::Behaviour, public ICarActions {
  private:
   void StopRival(CarPhysics& rival);
   void TakeOverPlayerCar(CarPhysics& player);
+  void HandOverAMissedStep();
+  void RampDrag();
 };
 
 }  // namespace game

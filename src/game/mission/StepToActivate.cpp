@@ -42,7 +42,10 @@ void StepToActivate::StepToActivateFunc() {
   auto* damage = manager && manager->cars.ActiveCar ? manager->cars.ActiveCar->GetComponent<VehicleDamage>() : nullptr;
   const int k = damage ? StepNumber(damage->maxDamage) : 0;
   const int index = StepIndex(k);
-  if (engine::SceneObject* step = At(steps, index)) step->SetActive(true);
+  if (engine::SceneObject* step = At(steps, index)) {
+    step->SetActive(true);
+    shownStep = step;
+  }
   if (engine::SceneObject* flag = At(flags, index)) currentFlag = flag;
 }
 

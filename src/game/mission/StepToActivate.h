@@ -21,6 +21,8 @@ class StepToActivate : public engine::Behaviour {
   std::vector<engine::SceneObject*> flags;
   /// The flag of the step shown at the crossing.
   engine::SceneObject* currentFlag = nullptr;
+  /// The step shown at the crossing, or null before it (or when that step is missing).
+  engine::SceneObject* shownStep = nullptr;
 
   /// Shows the step for the player car's remaining damage allowance.
   void StepToActivateFunc();

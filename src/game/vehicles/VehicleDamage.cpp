@@ -38,6 +38,12 @@ void VehicleDamage::OnDisable() {
 void VehicleDamage::Start() { Manager = MissionContext::Current(); }
 
 void VehicleDamage::ProcessImpact(float D) {
+  // A car on its way out of the scene (a bombed rival, replaced by its wreck) still has
+  // the rest of the physics step's impacts reported. It is no longer in the race: it
+  // takes no damage, is not wrecked on top of being bombed (which would end all damage for
+  // the rest of the mission), and its parts stay on it rather than break off and start
+  // their hiding on an object that is already gone.
+  if (gameObject.IsDestroyQueued() || !gameObject.ActiveInHierarchy()) return;
   if (ForwardWorldSpeed() > kDamagingSpeed) DamageEffect(D * kDamagePerDeformation);
   if (isShatterGlass) Show(shatterGlass, true);
   if (isHavingGlass && D > kGlassCracksAbove) {

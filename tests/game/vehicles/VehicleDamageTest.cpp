@@ -178,6 +178,21 @@ TEST(VehicleDamage, RivalWreckedFirstStopsTheRivalAndSparesThePlayerForTheRestOf
   EXPECT_EQ(rig.damage->maxDamage, 100.f);
 }
 
+// A bombed rival is destroyed inside the physics step, and the rest of that step's
+// impacts still reach it: they must not wreck it a second time (which would end all damage
+// for the mission) nor tear off parts that would start hiding on an object already gone.
+TEST(VehicleDamage, ACarOnItsWayOutOfTheSceneIgnoresItsLastImpacts) {
+  DamageRig rig;
+  rig.part->hidePartAfterLossing = true;
+  rig.Drive(Vec3(0.f, 0.f, 20.f));
+  rig.engine.Destroy(*rig.car);
+  rig.damage->ProcessImpact(30.f);
+  EXPECT_EQ(rig.damage->maxDamage, 100.f);
+  EXPECT_FALSE(rig.manager->progress.isFinishGame);
+  EXPECT_FALSE(rig.part->JointBroken);
+  EXPECT_TRUE(rig.damage->isHavingGlass);
+}
+
 TEST(VehicleDamage, HealthBarHolderFollowsTheCarOnBonusMissionsOnly) {
   for (const bool bonus : {true, false}) {
     SCOPED_TRACE(bonus);
