@@ -1,42 +1,12 @@
 #include "engine/render/Camera.h"
 
-#include <algorithm>
-#include <memory>
-#include <vector>
-
-#include "engine/core/Engine.h"
+#include "engine/core/EnabledComponents.h"
 
 namespace engine {
 
-namespace {
+void Camera::OnEnable() { EnabledComponents<Camera>::Of(engine()).Add(*this); }
 
-// The cameras of an engine that are active and enabled, in no particular order.
-struct ActiveCameras {
-  std::vector<Camera*> cameras;
-};
-
-// Whether `a` comes before `b` in a search over all objects: by the objects' creation, then
-// by the components' order on one object.
-bool SearchedBefore(const Camera& a, const Camera& b) {
-  if (&a.gameObject != &b.gameObject) return a.gameObject.CreationOrder() < b.gameObject.CreationOrder();
-  for (const auto& component : a.gameObject.Components()) {
-    if (component.get() == &a) return true;
-    if (component.get() == &b) return false;
-  }
-  return false;
-}
-
-}  // namespace
-
-void Camera::OnEnable() {
-  auto* active = engine().services.Get<ActiveCameras>();
-  if (!active) active = &engine().services.Own(std::make_unique<ActiveCameras>());
-  active->cameras.push_back(this);
-}
-
-void Camera::OnDisable() {
-  if (auto* active = engine().services.Get<ActiveCameras>()) std::erase(active->cameras, this);
-}
+void Camera::OnDisable() { EnabledComponents<Camera>::Of(engine()).Remove(*this); }
 
 Mat4 Camera::ViewMatrix() const {
   // The camera's own right, up and back axes become view x, y and z. The world shows +x on
@@ -68,17 +38,13 @@ Vec3 Camera::WorldToViewportPoint(const Vec3& world, float aspect) const {
 }
 
 Camera* Camera::Main(const Engine& engine) {
-  const auto* active = engine.services.Get<ActiveCameras>();
-  if (!active) return nullptr;
-  // The first tagged "MainCamera" in search order, else the first of all.
-  Camera* tagged = nullptr;
   Camera* first = nullptr;
-  for (Camera* camera : active->cameras) {
+  for (Camera* camera : EnabledComponents<Camera>::InSearchOrder(engine)) {
     if (camera->uiViewOnly || camera->gameObject.IsDestroyQueued()) continue;
-    if (!first || SearchedBefore(*camera, *first)) first = camera;
-    if (camera->gameObject.CompareTag("MainCamera") && (!tagged || SearchedBefore(*camera, *tagged))) tagged = camera;
+    if (camera->gameObject.CompareTag("MainCamera")) return camera;
+    if (!first) first = camera;
   }
-  return tagged ? tagged : first;
+  return first;
 }
 
 }  // namespace engine

@@ -36,8 +36,8 @@ class Camera : public Behaviour {
   Vec3 WorldToViewportPoint(const Vec3& world, float aspect) const;
 
   /// The camera that renders, or null when the scene has none. It looks only at the
-  /// cameras switched on now (each one joins a short list while it is active and enabled),
-  /// not at every object of the scene: the renderer asks once a frame.
+  /// cameras switched on now (EnabledComponents), not at every object of the scene: the
+  /// renderer asks once a frame.
   static Camera* Main(const Engine& engine);
 
   void OnEnable() override;
