@@ -202,6 +202,7 @@ void PhysicsWorld::Step(float seconds) {
   UpdateDamping(seconds);
   Sync();
   for (Rigidbody* b : bodies_) {
+    b->pushed_ = false;
     if (!b->inWorld_) continue;
     b->preStepVelocity_ = bt::FromBt(b->body_->getLinearVelocity());
     b->preStepAngularVelocity_ = bt::FromBt(b->body_->getAngularVelocity());

@@ -139,6 +139,8 @@ class PhysicsWorld {
   /// Puts a built body into Bullet's world, or takes it out (to change its mode).
   void AddToWorld(Rigidbody& body);
   void RemoveFromWorld(Rigidbody& body);
+  /// Ends the weld of `body` now: back in the world with its carrier's motion at its centre.
+  void Unweld(Rigidbody& body);
 
  private:
   struct Bullet;
@@ -158,6 +160,10 @@ class PhysicsWorld {
   void DestroyConstraint(ConfigurableJoint& joint);
   void BuildConstraint(ConfigurableJoint& joint);
   void ApplyJointLimits(ConfigurableJoint& joint);
+  bool CanWeld(const ConfigurableJoint& joint) const;
+  void Weld(ConfigurableJoint& joint);
+  /// Puts a welded joint's body back in the world; `rebuild` holds it by the joint again.
+  void Unweld(ConfigurableJoint& joint, bool rebuild);
 
   Engine& engine_;
   std::unique_ptr<Bullet> bullet_;
