@@ -236,10 +236,13 @@ PhysicsStats PhysicsWorld::Stats() const {
   }
   stats.stepMilliseconds = lastStepMilliseconds_;
   stats.searchesSkipped = bullet_->dispatcher.SkippedSearches();
+  stats.trianglesSkipped = bullet_->triangleSkip.Skipped();
   return stats;
 }
 
 void PhysicsWorld::SetSkipRestingPairs(bool on) { bullet_->dispatcher.SetSkipResting(on); }
+
+void PhysicsWorld::SetSkipDistantTriangles(bool on) { bullet_->triangleSkip.SetEnabled(on); }
 
 void PhysicsWorld::UpdateDamping(float seconds) {
   if (seconds == dampingStep_) return;
