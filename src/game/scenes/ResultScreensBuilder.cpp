@@ -8,10 +8,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/mission/CoinAnim.h"
-#include "game/mission/CarRestsBehindResult.h"
 #include "game/mission/GameComplete.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/LoadingManager.h"
+#include "game/mission/RestBehindResult.h"
 #include "game/mission/RewardBar.h"
 #include "game/scenes/MenuLook.h"
 
@@ -227,7 +227,7 @@ engine::SceneObject& ResultScreensBuilder::BuildScreen(engine::Engine& engine, e
   // Hidden before its behaviour is added: the screen's creation runs when it is first shown.
   root.SetActive(false);
   auto& screen = root.AddComponent<GameComplete>();
-  root.AddComponent<CarRestsBehindResult>();
+  root.AddComponent<RestBehindResult>();
   // The top of the screen is solid: the race's caption and coin counter stay behind it.
   // The screen's own counter keeps clear of the banner's strip, on its own row above the title.
   engine::CreateImage(engine, "topBand", root.transform,
