@@ -1,10 +1,11 @@
 #pragma once
-// Takes out of the physics what stands still behind a result screen (one on each screen,
-// beside GameComplete). Braked on the finish step the player's car only shivers on its
-// springs by a centimetre, and a figure thrown onto the road lies twitching in its joints,
-// yet Bullet went on casting the car's wheel rays and solving every contact and joint each
-// step of the result screens, about a third of a mission's game time. Four times a second
-// the screen looks at every moving body; one that stayed within kStillMetres and
+// Takes out of the physics what stands still once a mission is over: the finish step adds
+// one when the mission completes (the car braked on it), and each result screen carries one
+// beside its GameComplete (for a wreck). Braked on the step the player's car only shivers on
+// its springs by a centimetre, and a figure thrown onto the road lies twitching in its
+// joints, yet Bullet went on casting the car's wheel rays and solving every contact and
+// joint each step until the next mission, about a third of a mission's game time. Four
+// times a second it looks at every moving body; one that stayed within kStillMetres and
 // kStillDegrees of where it was over the last two looks is made kinematic and stays drawn
 // just where it lies. Whatever still rolls, slides, swings or falls keeps moving. While a
 // rival is still racing only the player's car rests: the rival may yet come by and hit

@@ -1,6 +1,6 @@
-// Behind a result screen what stands still leaves the physics, and nothing else: the car
+// Once a mission is over what stands still leaves the physics, and nothing else: the car
 // braked on the finish step and whatever came to rest stay put, kinematic, drawn where they
-// stopped; a car still driving or a body still moving when the screen is up keeps moving.
+// stopped; a car still driving or a body still moving keeps moving.
 #include "game/mission/RestBehindResult.h"
 
 #include <gtest/gtest.h>
@@ -40,11 +40,24 @@ TEST(RestBehindResult, WhatStandsStillLeavesThePhysicsAndWhatMovesDoesNot) {
   engine::Rigidbody& dropped = Crate(game, car + engine::Vec3(-2.5f, 0.6f, 0.f));
   ASSERT_TRUE(game.RunUntil([&] { return CarBody(m).IsKinematic(); }, 2.0)) << "the braked car never counted as still";
   const engine::Vec3 stopped = m.PlayerCarPosition();
+  const float slidingFrom = sliding.transform.Position().z;
   game.Run(2.0);
   EXPECT_EQ(m.PlayerCarPosition(), stopped);
   EXPECT_TRUE(dropped.IsKinematic()) << "the dropped crate lies still";
   EXPECT_FALSE(sliding.IsKinematic()) << "6 cm/s is moving";
-  EXPECT_GT(sliding.transform.Position().z, car.z + 0.12f);
+  EXPECT_GT(sliding.transform.Position().z, slidingFrom + 0.1f);
+}
+
+// From the mission's completion on the step itself lets what stands still rest: the braked
+// car does so in the three seconds before the win screen comes up.
+TEST(RestBehindResult, TheCarRestsOnTheStepBeforeTheWinScreen) {
+  MissionRig game;
+  GameManager& m = game.Manager();
+  m.PressPedal();
+  ASSERT_TRUE(game.RunUntil([&] { return CarBody(m).IsKinematic() || MissionRig::Shown(m.hud.GameCompleteScreen); }, 150.0));
+  EXPECT_TRUE(CarBody(m).IsKinematic());
+  EXPECT_FALSE(MissionRig::Shown(m.hud.GameCompleteScreen));
+  EXPECT_EQ(m.State(), MissionState::Finished);
 }
 
 // The rival of a bonus race may still come by and hit what lies on the road: while it races
