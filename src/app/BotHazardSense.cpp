@@ -88,7 +88,7 @@ bool BotHazardSense::WantsPedal(const engine::Engine& engine, const game::GameMa
   // give the car, from the kick alone up to full speed; driving, at the speed it has.
   const float speed = std::max(mission.PlayerCarSpeed(), kLeastCrossingSpeed);
   const float fastest = waiting_ ? std::max(speed, kFullSpeed) : speed;
-  const double now = engine.time.time + error_;
+  const double now = game::CrusherDrop::BeatClock() + error_;
   const bool clear = !drop->ClosedDuring(now + entry / fastest - kMarginSeconds, now + exit / speed + kMarginSeconds);
   // Stopped far back, the bot rolls closer first: from there the wait would never end.
   if (!clear && waiting_ && entry > kCreepMetres && mission.PlayerCarSpeed() < kCreepSpeed) return true;

@@ -25,7 +25,7 @@ TEST(BotHazardSense, LetsGoBeforeABlockThatWillBeDownAndDrivesUnderOneThatWillBe
       m.cars.ActiveCar->GetComponent<engine::Rigidbody>()->SetVelocity(engine::Vec3(0.f, 0.f, kSpeed));
       game.Run(game::test::GamePlayHarness::kFrame);
       // Set the beat so the car would arrive in the middle of the rest, or of the hang.
-      const double arrival = game.engine.time.time + (kBack - drop.halfFootprint.y - 2.2f) / m.PlayerCarSpeed();
+      const double arrival = game::CrusherDrop::BeatClock() + (kBack - drop.halfFootprint.y - 2.2f) / m.PlayerCarSpeed();
       const double wanted = downOnArrival ? drop.hangSeconds + drop.fallSeconds + drop.restSeconds / 2.f
                                           : drop.hangSeconds / 2.f - 0.2f;
       drop.phase = static_cast<float>(wanted - arrival);

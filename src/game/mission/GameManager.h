@@ -76,6 +76,7 @@ class GameManager : public engine::Behaviour, public MissionContext {
   engine::SceneObject* RacingRival() const override { return cars.activeRivalCar; }
   bool IsMissionOver() const override { return progress.isFinishGame; }
   bool IsBonusMission() const override;
+  double PlaySeconds() const override;
   void PlayImpact(const engine::AudioClipPtr& clip, float volume) override { PlaySoundClip(clip, volume); }
   void ShakeCamera() override;
   void ReportPedalPressed() override;

@@ -61,6 +61,8 @@ struct MissionProgress {
   LevelsData* CurrentLevel = nullptr;
   /// The first press of the race pedal has come.
   bool isGameStart = false;
+  /// Game time of that first press: the mission's own clock counts from it.
+  double playStartedAt = 0.0;
   /// The mission has ended (a finish crossed or a car wrecked).
   bool isFinishGame = false;
   /// On a bonus mission: 1 when the player crossed first, 0 when the rival did.

@@ -1,5 +1,6 @@
 // The mission controller's side of what the cars, the bomb and the obstacles report: the
 // HUD, the pedal and the result screens answer here, so the bodies never touch them.
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Slider.h"
 #include "game/mission/GameManager.h"
@@ -18,7 +19,12 @@ void GameManager::ShakeCamera() {
 void GameManager::ReportPedalPressed() {
   if (progress.isGameStart) return;
   progress.isGameStart = true;
+  progress.playStartedAt = engine().time.time;
   TapToPlay();
+}
+
+double GameManager::PlaySeconds() const {
+  return progress.isGameStart ? engine().time.time - progress.playStartedAt : 0.0;
 }
 
 void GameManager::ReportAllowance(float allowance) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "game/vehicles/MissionContext.h"
 #include "game/vehicles/VehicleDamage.h"
@@ -48,8 +47,10 @@ bool CrusherDrop::Covers(const engine::Vec3& world, const engine::Vec2& carHalfS
   return std::abs(local.x) < halfFootprint.x + carHalfSize.x && std::abs(local.z) < halfFootprint.y + carHalfSize.y;
 }
 
+double CrusherDrop::BeatClock() { return MissionContext::CurrentPlaySeconds(); }
+
 void CrusherDrop::FixedUpdate() {
-  const double t = engine().time.time;
+  const double t = BeatClock();
   if (block) {
     engine::Vec3 p = block->transform.LocalPosition();
     p.y = HeightAt(t);

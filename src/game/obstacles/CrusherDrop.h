@@ -2,8 +2,10 @@
 // A heavy block over the road that keeps a steady rhythm: it hangs up high, slams down
 // onto the road, rests there and winches back up. A car under it when it comes down (or
 // while it rests) is crushed: the block takes `crushDamage` off its allowance, enough to
-// wreck a car driven into it at the wrong moment. The rhythm runs on game time, so a
-// player (and the bot) can read from the block's height when the way is clear.
+// wreck a car driven into it at the wrong moment. The rhythm runs on the mission's own
+// clock from the first press of the pedal (it hangs still before), so it meets a car at the
+// same point each time the level is played, and a player (and the bot) can read from the
+// block's height when the way is clear.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
@@ -22,7 +24,7 @@ class CrusherDrop : public engine::Behaviour {
   float fallSeconds = 0.25f;
   float restSeconds = 0.75f;
   float riseSeconds = 1.1f;
-  /// Seconds into its cycle at game time 0, so blocks of one level fall out of step.
+  /// Seconds into its cycle when play starts, so blocks of one level fall out of step.
   float phase = 0.f;
   /// Height of the block's underside when up.
   float raisedHeight = 4.2f;
@@ -34,9 +36,11 @@ class CrusherDrop : public engine::Behaviour {
   static constexpr float kCarClearance = 1.6f;
 
   float CycleSeconds() const { return hangSeconds + fallSeconds + restSeconds + riseSeconds; }
-  /// The underside's height at game time `t`.
+  /// The clock its beat runs on: seconds of play in the mission now loaded.
+  static double BeatClock();
+  /// The underside's height at `t` seconds of play.
   float HeightAt(double t) const;
-  /// True when the block is low enough to crush a car at game time `t`.
+  /// True when the block is low enough to crush a car at `t` seconds of play.
   bool ClosedAt(double t) const { return HeightAt(t) < kCarClearance; }
   /// True when the block is low enough to crush at some time in [from, to].
   bool ClosedDuring(double from, double to) const;

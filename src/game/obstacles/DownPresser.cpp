@@ -37,7 +37,8 @@ void DownPresser::AttachPivot(engine::Rigidbody& pivot) {
 
 void DownPresser::FixedUpdate() {
   if (!rigidBody) return;
-  const float t = static_cast<float>(engine().time.time);
+  // On the mission's clock, like every timed hazard: the same beat each time the level is played.
+  const auto t = static_cast<float>(MissionContext::CurrentPlaySeconds());
   const engine::Vec3 along = transform.TransformDirection(movementDirecton);
   rigidBody->AddForce(along * (moveDistance * std::sin(t * moveSpeed)), engine::ForceMode::Acceleration);
 }

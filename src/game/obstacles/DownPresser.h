@@ -1,7 +1,8 @@
 #pragma once
 // A press hanging on a joint from a pivot, pumping along one of its own axes: every
-// physics tick it is accelerated by moveDistance × sin(t × moveSpeed). Every hard contact
-// with the player's car (faster than 2 m/s) takes 3 points off the car's allowance.
+// physics tick it is accelerated by moveDistance × sin(t × moveSpeed), t the mission's
+// seconds of play. Every hard contact with the player's car (faster than 2 m/s) takes 3
+// points off the car's allowance.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 

@@ -30,6 +30,14 @@ class MissionContext {
   virtual bool IsMissionOver() const = 0;
   /// This mission is a race against a rival.
   virtual bool IsBonusMission() const = 0;
+  /// Seconds of game time since the first press of the pedal started play (0 before it).
+  /// The timed hazards beat on this clock, not on the game's: a car driven off the line
+  /// with a held pedal then meets each block at the same point of its beat every time the
+  /// level is played, however long earlier missions, result screens or the wait before the
+  /// first press lasted.
+  virtual double PlaySeconds() const = 0;
+  /// PlaySeconds() of the mission now loaded; 0 when none is.
+  static double CurrentPlaySeconds() { return current_ ? current_->PlaySeconds() : 0.0; }
 
   /// One short vibration, when the player has vibration on.
   virtual void Vibrate() = 0;

@@ -2,8 +2,11 @@
 // that reads the beat and holds back for it.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/mission/LevelsData.h"
 #include "game/obstacles/CrusherDrop.h"
 #include "game/obstacles/CrusherTestSupport.h"
@@ -45,6 +48,9 @@ TEST(CrusherDrop, ACarUnderTheBlockIsCrushedOncePerFallAndACarBesideItNever) {
   GameManager& m = game.Manager();
   CrusherDrop& drop = test::FirstCrusher(game.engine);
   drop.crushDamage = 10.f;  // small, so the car lives to be crushed again
+  // The beat runs once play has started; the pedal let go again, the car stays where it is put.
+  m.PressPedal();
+  m.ReleasePedal();
   struct Case {
     float sideways;  // from the block's centre
     float lost;      // over two beats
@@ -54,8 +60,9 @@ TEST(CrusherDrop, ACarUnderTheBlockIsCrushedOncePerFallAndACarBesideItNever) {
     const float before = damage->maxDamage;
     const engine::Vec3 at = drop.transform.TransformPoint(engine::Vec3(c.sideways, 0.6f, 0.f));
     // Two whole beats from a moment the block is up: two falls.
-    while (drop.ClosedAt(game.engine.time.time)) game.Run(test::GamePlayHarness::kFrame);
+    while (drop.ClosedAt(CrusherDrop::BeatClock())) game.Run(test::GamePlayHarness::kFrame);
     m.cars.ActiveCar->transform.SetPosition(at);
+    m.cars.ActiveCar->GetComponent<engine::Rigidbody>()->SetVelocity(engine::Vec3(0.f));
     game.Run(2.0 * drop.CycleSeconds());
     EXPECT_NEAR(before - damage->maxDamage, c.lost, 0.01f) << "sideways " << c.sideways;
   }
@@ -73,6 +80,51 @@ TEST(CrusherDrop, AFullCrushWrecksTheCarAndShakesTheCamera) {
   EXPECT_TRUE(m.cars.CamFollow->startShake || game.Shown("gameFailScreen"));
   game.Run(4.0);
   EXPECT_TRUE(game.Shown("GameFailScreen")) << "a crushed car is wrecked";
+}
+
+// Seconds from the first press of the pedal to each time the block lands on the road, over
+// the first beats of play: when a car coming up to it would find it down.
+std::vector<double> LandingsAfterThePress(test::GamePlayHarness& game, const CrusherDrop& drop) {
+  game.Manager().PressPedal();
+  std::vector<double> landings;
+  float lastHeight = drop.block->transform.LocalPosition().y;
+  for (double t = 0.0; t < 3.0 * drop.CycleSeconds(); t += test::GamePlayHarness::kFrame) {
+    game.Run(test::GamePlayHarness::kFrame);
+    const float height = drop.block->transform.LocalPosition().y;
+    if (height == 0.f && lastHeight > 0.f) landings.push_back(t);
+    lastHeight = height;
+  }
+  return landings;
+}
+
+TEST(CrusherDrop, BeatsTheSameFromThePressHoweverLongTheGameRanBefore) {
+  // A player who learns a level's rhythm must find it again: neither the missions played
+  // before this one (their length shifts the game's clock) nor the wait on the start
+  // screen may move the beat the car meets.
+  struct Case {
+    double playedBefore;  // seconds of game time on an earlier mission
+    double waited;        // seconds on this mission's start screen before the first press
+  } const cases[] = {{0.0, 0.0}, {7.3, 0.0}, {0.0, 2.9}, {41.7, 1.1}};
+  std::vector<double> first;
+  for (const Case& c : cases) {
+    test::GamePlayHarness game([](platform::PersistentStore& s) { s.SetInt("CurrentLevelNo", 3); });
+    if (c.playedBefore > 0.0) {
+      game.Run(c.playedBefore);
+      game.engine.LoadSceneImmediate("GamePlay");
+      for (int frame = 0; frame < 600 && !FirstMissionLaidOut(); ++frame) game.Run(test::GamePlayHarness::kFrame);
+      ASSERT_TRUE(FirstMissionLaidOut()) << "the mission was not laid out again";
+    }
+    game.Run(c.waited);
+    const std::vector<double> landings = LandingsAfterThePress(game, test::FirstCrusher(game.engine));
+    if (first.empty()) first = landings;
+    ASSERT_EQ(landings.size(), first.size()) << "played before " << c.playedBefore << " s, waited " << c.waited;
+    // The block moves in physics steps, so a landing may show a frame apart.
+    for (std::size_t i = 0; i < landings.size(); ++i) {
+      EXPECT_NEAR(landings[i], first[i], 1.5 * test::GamePlayHarness::kFrame)
+          << "landing " << i << ", played before " << c.playedBefore << " s, waited " << c.waited << " s";
+    }
+  }
+  EXPECT_GE(first.size(), 2u) << "the block should come down every beat";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ class RecordingMission : public MissionContext {
   engine::SceneObject* RacingRival() const override { return nullptr; }
   bool IsMissionOver() const override { return over; }
   bool IsBonusMission() const override { return false; }
+  double PlaySeconds() const override { return 0.0; }
   void Vibrate() override { heard.push_back("vibrate"); }
   void PlayImpact(const engine::AudioClipPtr&, float) override { heard.push_back("impact"); }
   void ShakeCamera() override { heard.push_back("shake"); }
