@@ -40,7 +40,7 @@ void DownPresser::FixedUpdate() {
   // On the mission's clock, like every timed hazard: the same beat each time the level is played.
   const auto t = static_cast<float>(MissionContext::CurrentPlaySeconds());
   const engine::Vec3 along = transform.TransformDirection(movementDirecton);
-  rigidBody->AddForce(along * (moveDistance * std::sin(t * moveSpeed)), engine::ForceMode::Acceleration);
+  rigidBody->AddForce(along * (moveDistance * std::sin((t + phase) * moveSpeed)), engine::ForceMode::Acceleration);
 }
 
 void DownPresser::OnCollisionEnter(const engine::Collision& collision) {

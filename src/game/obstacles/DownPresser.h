@@ -1,7 +1,7 @@
 #pragma once
 // A press hanging on a joint from a pivot, pumping along one of its own axes: every
-// physics tick it is accelerated by moveDistance × sin(t × moveSpeed), t the mission's
-// seconds of play. Every hard contact with the player's car (faster than 2 m/s) takes 3
+// physics tick it is accelerated by moveDistance × sin((t + phase) × moveSpeed), t the
+// mission's seconds of play. Every hard contact with the player's car (faster than 2 m/s) takes 3
 // points off the car's allowance.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -23,6 +23,8 @@ class DownPresser : public engine::Behaviour {
   float moveDistance = 1.f;
   /// Angular frequency of the drive, radians per second.
   float moveSpeed = 1.f;
+  /// Seconds into its pump when play starts, so a level's presses need not pump in step.
+  float phase = 0.f;
   /// Direction of motion in the press's own frame.
   engine::Vec3 movementDirecton{0.f, 1.f, 0.f};
 

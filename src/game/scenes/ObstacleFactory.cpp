@@ -135,7 +135,7 @@ const std::map<std::string, ObstacleFactory::Builder>& ObstacleFactory::Kinds() 
       {"sideBarrier", [](F& f, S, float, float) -> Made { return f.SideBarrier(); }},
       {"steps", [](F& f, S s, float half, float) -> Made { return f.Steps(half, s.count, s.spacing); }},
       {"hammer", [](F& f, S, float, float speed) -> Made { return f.Hammer(speed); }},
-      {"press", [](F& f, S, float half, float speed) -> Made { return f.Press(half, speed); }},
+      {"press", [](F& f, S s, float half, float speed) -> Made { return f.Press(half, speed, s.spacing); }},
       {"crusher", [](F& f, S s, float half, float speed) -> Made { return f.Crusher(half, speed, s.spacing); }},
       {"spinner", [](F& f, S, float, float speed) -> Made { return f.Spinner(speed); }},
       {"strip", [](F& f, S, float, float speed) -> Made { return f.Strip(false, speed); }},

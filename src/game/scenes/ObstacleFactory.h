@@ -28,7 +28,7 @@ struct ObstacleSpec {
   float turn = 0.f;      ///< yaw in degrees
   int count = 1;         ///< boxes across, bottles in a row, steps in a series …
   float speed = 1.f;     ///< a hazard's pace, 1 = as authored
-  float spacing = 5.f;   ///< metres between the pieces of a series
+  float spacing = 5.f;   ///< metres between the pieces of a series; a timed hazard's seconds into its beat
 };
 
 class ObstacleFactory {
@@ -69,7 +69,7 @@ class ObstacleFactory {
   engine::SceneObject& SideBarrier();
   engine::SceneObject& Steps(float halfWidth, int count, float spacing);
   engine::SceneObject& Hammer(float speed);
-  engine::SceneObject& Press(float halfWidth, float speed);
+  engine::SceneObject& Press(float halfWidth, float speed, float phase);
   engine::SceneObject& Spinner(float speed);
   engine::SceneObject& Crusher(float halfWidth, float speed, float phase);
   engine::SceneObject& Strip(bool water, float speed);

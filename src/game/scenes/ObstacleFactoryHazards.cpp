@@ -172,7 +172,7 @@ engine::SceneObject& ObstacleFactory::Hammer(float speed) {
   return root;
 }
 
-engine::SceneObject& ObstacleFactory::Press(float halfWidth, float speed) {
+engine::SceneObject& ObstacleFactory::Press(float halfWidth, float speed, float phase) {
   // A heavy plate hung on a joint under a gantry, pumping up and down over the road.
   engine::SceneObject& root = engine_.CreateObject("pressGantry");
   for (float side : {-1.f, 1.f}) {
@@ -198,6 +198,7 @@ engine::SceneObject& ObstacleFactory::Press(float halfWidth, float speed) {
   action.pivotPoint = &pivot;
   action.moveDistance = 24.f;
   action.moveSpeed = 2.2f * speed;
+  action.phase = phase;
   return root;
 }
 

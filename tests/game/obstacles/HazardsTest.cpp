@@ -117,6 +117,7 @@ TEST(DownPresser, HangsFromItsOwnPivotAndPumpsUpAndDownAlongItsAxis) {
   auto* joint = p.press->gameObject.GetComponent<engine::ConfigurableJoint>();
   EXPECT_EQ(joint->connectedBody.Get(), pivot->GetComponent<engine::Rigidbody>());
   EXPECT_TRUE(pivot->GetComponent<engine::Rigidbody>()->IsKinematic());
+  rig.manager->ReportPedalPressed();  // the pump keeps the mission's clock, which starts with play
   float low = 1e9f, high = -1e9f;
   for (int i = 0; i < 250; ++i) {
     rig.Steps(1);
