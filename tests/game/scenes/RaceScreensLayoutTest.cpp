@@ -179,6 +179,13 @@ void Wreck(MissionRig& game) {
   game.Run(5.0);  // the wreck's panel, then the failure screen with its buttons
 }
 
+// The wreck's own panel over the stopped race, before the failure screen covers it.
+void JustWrecked(MissionRig& game) {
+  Drive(game);
+  game.Manager().cars.ActiveCar->GetComponent<VehicleDamage>()->DamageEffect(1000.f);
+  game.Run(1.0);
+}
+
 void Win(MissionRig& game) {
   Drive(game);
   ASSERT_TRUE(game.RunUntil([&] { return MissionRig::Shown(game.Manager().hud.GameCompleteScreen); }, 120.0));
@@ -236,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                       State{"BonusDriving", MissionRig::kBonusLevel, 2, 0, Drive},
                       State{"BonusBombFlying", MissionRig::kBonusLevel, 2, 0, ThrowBomb}, State{"WinScreen", 0, 0, 0, Win},
                       State{"WinEarnsCar", 0, 3, 0, Win, 3},
-                      State{"FailScreen", 1, 1, 0, Wreck},
+                      State{"JustWrecked", 1, 1, 0, JustWrecked}, State{"FailScreen", 1, 1, 0, Wreck},
                       State{"BonusWinScreen", MissionRig::kBonusLevel, 2, 0, WinRace}),
     [](const ::testing::TestParamInfo<State>& s) { return std::string(s.param.name); });
 
