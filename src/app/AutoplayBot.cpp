@@ -70,7 +70,10 @@ void AutoplayBot::PlayFrame() {
     BeginMission(*mission);
   }
   if (!inMission_ || !mission) return;
-  if (mission->State() != game::MissionState::Finished && !resultSeen_) {
+  // The mission counts as finished once any car crosses the line or a rival is wrecked:
+  // that ends the damage, not the drive. The player still has to reach the line for the
+  // result, so the bot keeps its foot on the pedal until a result screen shows.
+  if (!resultSeen_) {
     HoldPedal();
     if (outcome_.bonus) BombARivalAhead(*mission);
   }

@@ -97,6 +97,10 @@ class SceneObject : public EngineObject {
   /// (a removed listener still counts), so a change always means a new listener.
   int TriggerListeners() const { return triggerListeners_; }
 
+  /// Where this object stands in the engine's creation order (smaller: made earlier), the
+  /// order in which searches over all objects meet it.
+  std::size_t CreationOrder() const { return registryIndex_; }
+
   /// Called by Transform when the parent changed: the hierarchy's active state may differ.
   void OnParentChanged();
   static SceneObject* ConstructingOwner();

@@ -2,6 +2,16 @@
 // Holds this object's body to another body (or to the world) with six motions, three
 // linear and three angular along the body's own axes, each locked, limited or free.
 // Every field may be changed at run time; the world applies the change at the next step.
+//
+// A joint locked in all six motions that holds a light body without a shape of its own (at
+// most a hundredth of the other body's mass, a panel hanging on a car) to the body it hangs
+// under in the hierarchy welds it: the body leaves Bullet's world and rides with its parent
+// as a child object does, in the pose the joint locks it to, its mass added to the other
+// body's, and reports the other body's motion as its own. The solver would only have held it
+// there, six rows of it every step for every panel. A push on it, a free motion, a shape or a
+// second joint ends the weld: it is back in the world with the other body's motion at its
+// centre, and the joint holds it again.
+//
 // Switching the component off frees the body at once; Engine::Destroy(joint) frees it at
 // the end of the frame.
 //
@@ -70,8 +80,8 @@ class ConfigurableJoint : public Behaviour {
   /// Sets all six motions; the world applies them at the next step.
   void SetMotions(const JointMotions& motions);
 
-  /// True once the joint is holding in the world.
-  bool IsActive() const { return constraint_ != nullptr; }
+  /// True once the joint is holding in the world (welded or as a constraint).
+  bool IsActive() const { return constraint_ != nullptr || welded_; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -101,6 +111,7 @@ class ConfigurableJoint : public Behaviour {
   Settings built_{};
   Vec3 builtConnectedAnchor_{0.f};  // what the auto anchor resolved to
   bool anchorResolved_ = false;
+  bool welded_ = false;
   mutable WeakRef<Rigidbody> ownBody_;
 };
 

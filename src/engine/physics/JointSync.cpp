@@ -36,13 +36,28 @@ void PhysicsWorld::Register(ConfigurableJoint& joint) {
 }
 
 void PhysicsWorld::Unregister(ConfigurableJoint& joint) {
+  if (joint.welded_) Unweld(joint, false);
   DestroyConstraint(joint);
   std::erase(joints_, &joint);
 }
 
 void PhysicsWorld::SyncJoints() {
   for (ConfigurableJoint* j : joints_) {
+    for (Rigidbody* b : {j->OwnBody(), j->connectedBody.Get()}) {
+      if (b) b->jointsHolding_ = 0;
+    }
+  }
+  for (ConfigurableJoint* j : joints_) {
+    for (Rigidbody* b : {j->OwnBody(), j->connectedBody.Get()}) {
+      if (b) ++b->jointsHolding_;
+    }
+  }
+  for (ConfigurableJoint* j : joints_) {
     const ConfigurableJoint::Settings s = j->CurrentSettings();
+    if (j->welded_) {
+      if (s == j->built_ && CanWeld(*j)) continue;
+      Unweld(*j, false);
+    }
     const bool ready = s.body && s.body->inWorld_ && (!s.connected || s.connected->inWorld_);
     if (!ready) {
       DestroyConstraint(*j);
@@ -54,6 +69,10 @@ void PhysicsWorld::SyncJoints() {
     } else if (!(s == j->built_)) {
       j->built_ = s;
       ApplyJointLimits(*j);
+    }
+    if (CanWeld(*j)) {
+      Weld(*j);
+      continue;
     }
     // A joint between bodies that only game code moves (a standing figure's limbs) can
     // push nothing; the solver skips it until one of them is thrown. It keeps its frames,

@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/Math.h"
+#include "engine/physics/DistantTriangleSkip.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RestingPairDispatcher.h"
 
@@ -45,6 +46,7 @@ float DragToBulletDamping(float drag, float seconds);
 struct PhysicsWorld::Bullet {
   btDefaultCollisionConfiguration configuration;
   RestingPairDispatcher dispatcher{&configuration};
+  DistantTriangleSkip triangleSkip{dispatcher, configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};

@@ -202,6 +202,7 @@ void PhysicsWorld::Step(float seconds) {
   UpdateDamping(seconds);
   Sync();
   for (Rigidbody* b : bodies_) {
+    b->pushed_ = false;
     if (!b->inWorld_) continue;
     b->preStepVelocity_ = bt::FromBt(b->body_->getLinearVelocity());
     b->preStepAngularVelocity_ = bt::FromBt(b->body_->getAngularVelocity());
@@ -235,10 +236,13 @@ PhysicsStats PhysicsWorld::Stats() const {
   }
   stats.stepMilliseconds = lastStepMilliseconds_;
   stats.searchesSkipped = bullet_->dispatcher.SkippedSearches();
+  stats.trianglesSkipped = bullet_->triangleSkip.Skipped();
   return stats;
 }
 
 void PhysicsWorld::SetSkipRestingPairs(bool on) { bullet_->dispatcher.SetSkipResting(on); }
+
+void PhysicsWorld::SetSkipDistantTriangles(bool on) { bullet_->triangleSkip.SetEnabled(on); }
 
 void PhysicsWorld::UpdateDamping(float seconds) {
   if (seconds == dampingStep_) return;

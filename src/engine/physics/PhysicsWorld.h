@@ -55,6 +55,8 @@ struct PhysicsStats {
   // contact searches skipped since the world was made: pairs at rest that a search would
   // only have found unchanged
   std::uint64_t searchesSkipped = 0;
+  // mesh triangles not searched since the world was made: a convex shape was plainly clear
+  std::uint64_t trianglesSkipped = 0;
 };
 
 class PhysicsWorld {
@@ -110,6 +112,9 @@ class PhysicsWorld {
   /// changed nothing) are not searched again; the world steps the same either way. On by
   /// default; off searches every pair every step.
   void SetSkipRestingPairs(bool on);
+  /// Triangles of a mesh that a convex shape plainly stays clear of are not searched for
+  /// contacts; the world steps the same either way. On by default.
+  void SetSkipDistantTriangles(bool on);
 
   /// Counts of the world as its last step left it, and what that step cost.
   PhysicsStats Stats() const;
@@ -139,6 +144,8 @@ class PhysicsWorld {
   /// Puts a built body into Bullet's world, or takes it out (to change its mode).
   void AddToWorld(Rigidbody& body);
   void RemoveFromWorld(Rigidbody& body);
+  /// Ends the weld of `body` now: back in the world with its carrier's motion at its centre.
+  void Unweld(Rigidbody& body);
 
  private:
   struct Bullet;
@@ -158,6 +165,10 @@ class PhysicsWorld {
   void DestroyConstraint(ConfigurableJoint& joint);
   void BuildConstraint(ConfigurableJoint& joint);
   void ApplyJointLimits(ConfigurableJoint& joint);
+  bool CanWeld(const ConfigurableJoint& joint) const;
+  void Weld(ConfigurableJoint& joint);
+  /// Puts a welded joint's body back in the world; `rebuild` holds it by the joint again.
+  void Unweld(ConfigurableJoint& joint, bool rebuild);
 
   Engine& engine_;
   std::unique_ptr<Bullet> bullet_;

@@ -87,10 +87,14 @@ void Rigidbody::SetCenterOfMass(const Vec3& local) {
 
 Vec3 Rigidbody::WorldCenterOfMass() const { return transform.TransformPoint(centerOfMass_); }
 
-Vec3 Rigidbody::Velocity() const { return body_ ? bt::FromBt(body_->getLinearVelocity()) : pendingVelocity_; }
+Vec3 Rigidbody::Velocity() const {
+  if (weldedTo_) return weldedTo_->GetPointVelocity(WorldCenterOfMass());
+  return body_ ? bt::FromBt(body_->getLinearVelocity()) : pendingVelocity_;
+}
 
 void Rigidbody::SetVelocity(const Vec3& v) {
   if (kinematic_) return;
+  Unweld();
   if (!body_) {
     pendingVelocity_ = v;
     return;
@@ -100,11 +104,13 @@ void Rigidbody::SetVelocity(const Vec3& v) {
 }
 
 Vec3 Rigidbody::AngularVelocity() const {
+  if (weldedTo_) return weldedTo_->AngularVelocity();
   return body_ ? bt::FromBt(body_->getAngularVelocity()) : pendingAngularVelocity_;
 }
 
 void Rigidbody::SetAngularVelocity(const Vec3& w) {
   if (kinematic_) return;
+  Unweld();
   if (!body_) {
     pendingAngularVelocity_ = w;
     return;
@@ -119,6 +125,7 @@ Vec3 Rigidbody::GetPointVelocity(const Vec3& worldPoint) const {
 
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
   if (kinematic_) return;
+  Unweld();
   switch (mode) {
     case ForceMode::Force:
       if (!body_) {
@@ -145,6 +152,7 @@ void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& worldPoint, Fo
 
 void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
   if (kinematic_) return;
+  Unweld();
   if (!body_) {
     // Before the body exists there is no inertia yet: hold plain torques only.
     if (mode == ForceMode::Force) pendingTorque_ += torque;
@@ -204,18 +212,20 @@ void Rigidbody::ApplyMode() {
     body_->setMassProps(0.f, btVector3(0, 0, 0));
     body_->forceActivationState(DISABLE_DEACTIVATION);
   } else {
+    // Bodies welded on ride in this one's motion, so their mass moves with it.
+    const float mass = mass_ + weldedMass_;
     btVector3 inertia(0, 0, 0);
     const btCollisionShape* shape = body_->getCollisionShape();
     const bool empty = !shape || (shape == compound_.get() && compound_->getNumChildShapes() == 0);
     if (!empty) {
-      shape->calculateLocalInertia(mass_, inertia);
+      shape->calculateLocalInertia(mass, inertia);
     } else {
       // No shape yet: a half-metre ball's inertia keeps the body turnable.
-      const float i = 0.4f * mass_ * 0.25f;
+      const float i = 0.4f * mass * 0.25f;
       inertia = btVector3(i, i, i);
     }
     body_->setCollisionFlags(flags);
-    body_->setMassProps(mass_, inertia);
+    body_->setMassProps(mass, inertia);
     if (!canSleep_) {
       body_->forceActivationState(DISABLE_DEACTIVATION);
     } else if (body_->getActivationState() == DISABLE_DEACTIVATION) {
@@ -232,6 +242,11 @@ void Rigidbody::ApplyMode() {
     body_->setGravity(btVector3(0, 0, 0));
   }
   body_->setUserIndex3(kinematic_ ? bt::kKinematic : 0);
+}
+
+void Rigidbody::Unweld() {
+  pushed_ = true;
+  if (weldedTo_ && world_) world_->Unweld(*this);
 }
 
 void Rigidbody::PushTransformToBody(bool snap) {

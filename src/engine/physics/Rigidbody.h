@@ -103,6 +103,8 @@ class Rigidbody : public Behaviour {
   const std::vector<Collider*>& Colliders() const { return colliders_; }
   /// True while the body is simulated (built and in the world).
   bool IsInWorld() const { return inWorld_; }
+  /// The body this one is welded to by a joint locked solid (see ConfigurableJoint), or null.
+  const Rigidbody* WeldedTo() const { return weldedTo_; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -121,6 +123,8 @@ class Rigidbody : public Behaviour {
   /// kinematic body moved without `snap` gets the velocity of that move, so it pushes what
   /// it sweeps; snapping (placing, switching modes) gives it none.
   void PushTransformToBody(bool snap = false);
+  /// A push on a welded body ends the weld for this step, so the joint carries it over.
+  void Unweld();
 
   PhysicsWorld* world_ = nullptr;
   std::unique_ptr<btRigidBody> body_;
@@ -145,6 +149,10 @@ class Rigidbody : public Behaviour {
   int depth_ = 0;
   bool needsRebuild_ = true;
   bool inWorld_ = false;
+  Rigidbody* weldedTo_ = nullptr;  // riding on this body, out of Bullet's world
+  float weldedMass_ = 0.f;         // mass of the bodies welded to this one
+  bool pushed_ = false;            // pushed since the last step: not welded in the next
+  int jointsHolding_ = 0;          // joints naming this body, counted at each sync
   bool registered_ = false;
   bool canSleep_ = true;
 };

@@ -52,7 +52,9 @@ void PhysicsWorld::Register(Rigidbody& body) {
 void PhysicsWorld::Unregister(Rigidbody& body) {
   if (!body.registered_) return;
   for (ConfigurableJoint* j : joints_) {
-    if (j->built_.body == &body || j->built_.connected == &body) DestroyConstraint(*j);
+    if (j->built_.body != &body && j->built_.connected != &body) continue;
+    if (j->welded_) Unweld(*j, false);
+    DestroyConstraint(*j);
   }
   if (body.inWorld_) WakeTouching(body.body_.get());
   RemoveFromWorld(body);
@@ -284,7 +286,7 @@ void PhysicsWorld::RebuildCompound(Rigidbody& b) {
 }
 
 void PhysicsWorld::AddToWorld(Rigidbody& b) {
-  if (b.inWorld_ || !b.body_) return;
+  if (b.inWorld_ || !b.body_ || b.weldedTo_) return;
   b.layer_ = b.gameObject.Layer();
   b.body_->setUserIndex2(b.layer_);
   b.body_->setUserIndex3(b.kinematic_ ? bt::kKinematic : 0);

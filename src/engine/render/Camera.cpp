@@ -1,8 +1,12 @@
 #include "engine/render/Camera.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EnabledComponents.h"
 
 namespace engine {
+
+void Camera::OnEnable() { EnabledComponents<Camera>::Of(engine()).Add(*this); }
+
+void Camera::OnDisable() { EnabledComponents<Camera>::Of(engine()).Remove(*this); }
 
 Mat4 Camera::ViewMatrix() const {
   // The camera's own right, up and back axes become view x, y and z. The world shows +x on
@@ -35,8 +39,8 @@ Vec3 Camera::WorldToViewportPoint(const Vec3& world, float aspect) const {
 
 Camera* Camera::Main(const Engine& engine) {
   Camera* first = nullptr;
-  for (Camera* camera : engine.FindObjectsOfType<Camera>()) {
-    if (!camera->IsActiveAndEnabled() || camera->uiViewOnly) continue;
+  for (Camera* camera : EnabledComponents<Camera>::InSearchOrder(engine)) {
+    if (camera->uiViewOnly || camera->gameObject.IsDestroyQueued()) continue;
     if (camera->gameObject.CompareTag("MainCamera")) return camera;
     if (!first) first = camera;
   }

@@ -35,8 +35,13 @@ class Camera : public Behaviour {
   /// distance in front of the camera (negative behind it).
   Vec3 WorldToViewportPoint(const Vec3& world, float aspect) const;
 
-  /// The camera that renders, or null when the scene has none.
+  /// The camera that renders, or null when the scene has none. It looks only at the
+  /// cameras switched on now (EnabledComponents), not at every object of the scene: the
+  /// renderer asks once a frame.
   static Camera* Main(const Engine& engine);
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

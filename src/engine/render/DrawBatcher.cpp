@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EnabledComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -22,7 +23,7 @@ void DrawBatcher::Collect(const Engine& engine, const Vec3& eye, std::uint32_t l
   batches_.clear();
   visible_ = 0;
   triangles_ = 0;
-  for (const MeshRenderer* renderer : engine.FindObjectsOfType<MeshRenderer>()) {
+  for (const MeshRenderer* renderer : EnabledComponents<MeshRenderer>::InSearchOrder(engine)) {
     const int layer = renderer->gameObject.Layer();
     const bool onMask = layer >= 0 && layer < 32 && (layerMask >> layer & 1u) != 0;
     if (onMask && renderer->IsVisible()) Add(*renderer, eye);

@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/EnabledComponents.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -40,6 +41,10 @@ void MeshRenderer::SetMaterials(std::vector<MaterialPtr> materials) {
   sharedMaterials = std::move(materials);
   ownsCopy_.assign(sharedMaterials.size(), false);
 }
+
+void MeshRenderer::OnEnable() { EnabledComponents<MeshRenderer>::Of(engine()).Add(*this); }
+
+void MeshRenderer::OnDisable() { EnabledComponents<MeshRenderer>::Of(engine()).Remove(*this); }
 
 bool MeshRenderer::IsVisible() const {
   return Enabled() && gameObject.ActiveInHierarchy() && !gameObject.IsDestroyQueued() && mesh &&

@@ -45,6 +45,11 @@ class MeshRenderer : public Behaviour {
   /// True when the renderer draws this frame: enabled on an active object with a mesh.
   bool IsVisible() const;
 
+  // A renderer switched on joins the engine's list of enabled renderers, which the
+  // renderer and the frame count walk instead of every object.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   std::vector<bool> ownsCopy_;
 };

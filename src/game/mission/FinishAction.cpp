@@ -1,12 +1,14 @@
 #include "game/mission/FinishAction.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/mission/FinishCompletion.h"
 #include "game/mission/FinishStepAction.h"
 #include "game/mission/GameManager.h"
+#include "game/mission/GoneByTrigger.h"
 #include "game/mission/LevelsData.h"
 #include "game/mission/StepToActivate.h"
 #include "game/vehicles/AiCarPhysics.h"
@@ -93,8 +95,25 @@ void FinishAction::CutGasInput() {
 }
 
 void FinishAction::Update() {
+  CrossCarsGoneByWide();
   HandOverAMissedStep();
   RampDrag();
+}
+
+void FinishAction::CrossCarsGoneByWide() {
+  // The line's trigger reaches a few metres past the road's edges. A car thrown wider
+  // (a bump or debris just before the line) and going by outside it was never taken
+  // over: it drove on past the route's end and round its last waypoint for ever. It
+  // crosses here as at the line: the player's car is taken over, a rival is stopped.
+  if (!Manager) return;
+  for (engine::SceneObject* car : {Manager->cars.ActiveCar, Manager->cars.activeRivalCar}) {
+    // Only a car the line's trigger would hear: one in the scene and not on its way out.
+    if (!car || car->IsDestroyQueued() || !car->ActiveInHierarchy()) continue;
+    auto* physics = car->GetComponent<CarPhysics>();
+    if (physics && !physics->isFinish && GoneByTrigger(gameObject, car->transform.Position())) {
+      CarTriggerAction(*physics);
+    }
+  }
 }
 
 void FinishAction::HandOverAMissedStep() {
@@ -105,7 +124,7 @@ void FinishAction::HandOverAMissedStep() {
   if (!carRb || !Manager || !Manager->scenery.stepActivateObj) return;
   engine::SceneObject* shown = Manager->scenery.stepActivateObj->shownStep;
   auto* step = shown ? shown->GetComponent<FinishStepAction>() : nullptr;
-  if (!step || step->isEnter || !step->PassedBy(carRb->gameObject.transform.Position())) return;
+  if (!step || step->isEnter || !GoneByTrigger(*shown, carRb->gameObject.transform.Position())) return;
   if (auto* car = carRb->gameObject.GetComponent<CarPhysics>()) step->CarTriggerAction(*car);
 }
 

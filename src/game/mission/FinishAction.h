@@ -45,6 +45,7 @@ class FinishAction : public engine::Behaviour, public ICarActions {
  private:
   void StopRival(CarPhysics& rival);
   void TakeOverPlayerCar(CarPhysics& player);
+  void CrossCarsGoneByWide();
   void HandOverAMissedStep();
   void RampDrag();
 };

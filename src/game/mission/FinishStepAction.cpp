@@ -79,12 +79,6 @@ void FinishStepAction::GameComplete() {
   FinishCompletion::Complete(*this, *Manager);
 }
 
-bool FinishStepAction::PassedBy(const engine::Vec3& position) const {
-  const auto* trigger = gameObject.GetComponent<engine::BoxCollider>();
-  const float farEdge = trigger ? trigger->center.z + trigger->size.z / 2.f : 0.f;
-  return position.z > transform.Position().z + farEdge;
-}
-
 void FinishStepAction::CallToGameCompleteScreen() { FinishCompletion::ScheduleWinScreen(*this, Manager); }
 
 void FinishStepAction::MoveToNextMission() { FinishCompletion::ShowResult(Manager, true); }

@@ -3,7 +3,6 @@
 // to a stop; a second later the camera settles on the finish view, the finish marker and
 // the step's flag come to the car, and the mission is completed.
 #include "engine/core/Behaviour.h"
-#include "engine/core/Math.h"
 #include "game/vehicles/ICarActions.h"
 
 namespace game {
@@ -29,8 +28,6 @@ class FinishStepAction : public engine::Behaviour, public ICarActions {
   void MoveToNextMission();
   /// Marks the mission lost and shows the failure screen.
   void GameFail();
-  /// The car at `position` has gone beyond the step along the level, on it or wide of it.
-  bool PassedBy(const engine::Vec3& position) const;
 
   void Awake() override;
   void Start() override;

@@ -109,6 +109,7 @@ ShowroomStand ShowroomStandBuilder::Build(engine::Engine& engine, const std::vec
     }
     model.SetActive(false);
     built.models.push_back(&model);
+    turntable.GetComponent<StandTurner>()->riders.push_back(&model);
   }
   return built;
 }

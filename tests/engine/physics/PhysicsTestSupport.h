@@ -2,10 +2,12 @@
 // Small builders for physics tests: an engine stepped at the fixed physics rate, and
 // one-line makers for ground, boxes and balls.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Mesh.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -36,6 +38,22 @@ class ContactLog : public Behaviour {
   }
   void OnTriggerEnter(Collider& other) override { triggers.push_back(other.gameObject.Name()); }
 };
+
+/// A road of 2 m strips, 10 m wide, from z = -10 to 30, with a ridge of `ridge` m at z = 10 so
+/// its long thin triangles are not all in one plane.
+inline MeshPtr StripRoad(float ridge) {
+  auto mesh = std::make_shared<Mesh>();
+  for (int k = 0; k <= 20; ++k) {
+    const float z = -10.f + 2.f * static_cast<float>(k);
+    const float y = k == 10 ? ridge : 0.f;
+    mesh->positions.push_back({-5.f, y, z});
+    mesh->positions.push_back({5.f, y, z});
+  }
+  for (unsigned a = 0; a + 3 < mesh->positions.size(); a += 2) {
+    mesh->indices.insert(mesh->indices.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
+  }
+  return mesh;
+}
 
 class PhysicsScene {
  public:

@@ -15,21 +15,6 @@
 namespace engine::testing {
 namespace {
 
-// A road of 2 m strips, 10 m wide, with a gentle bump so not every triangle is coplanar.
-MeshPtr StripRoad() {
-  auto mesh = std::make_shared<Mesh>();
-  for (int k = 0; k <= 20; ++k) {
-    const float z = -10.f + 2.f * static_cast<float>(k);
-    const float y = k == 10 ? 0.05f : 0.f;
-    mesh->positions.push_back({-5.f, y, z});
-    mesh->positions.push_back({5.f, y, z});
-  }
-  for (unsigned a = 0; a + 3 < mesh->positions.size(); a += 2) {
-    mesh->indices.insert(mesh->indices.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
-  }
-  return mesh;
-}
-
 // A cylinder-like hull (a bottle lying on its side) built from a ring of corners.
 MeshPtr Prism() {
   auto mesh = std::make_shared<Mesh>();
@@ -51,7 +36,7 @@ Recording DriveThroughDebris(bool skipResting) {
   PhysicsScene s;
   s.World().SetSkipRestingPairs(skipResting);
   SceneObject& road = s.engine.CreateObject("road");
-  road.AddComponent<MeshCollider>().sharedMesh = StripRoad();
+  road.AddComponent<MeshCollider>().sharedMesh = StripRoad(0.05f);
   auto& roadLog = road.AddComponent<ContactLog>();
 
   std::vector<Rigidbody*> debris;

@@ -48,6 +48,32 @@ TEST(Camera, MainPrefersTheTaggedEnabledCamera) {
   EXPECT_EQ(Camera::Main(engine), nullptr);
 }
 
+// Main keeps the order of a search over all objects however the cameras were switched on
+// and off, and a camera on a hidden object or on its way out never renders.
+TEST(Camera, MainKeepsTheObjectsOrderAndSkipsHiddenOrLeavingCameras) {
+  Engine engine;
+  auto& early = engine.CreateObject("early").AddComponent<Camera>();
+  auto& late = engine.CreateObject("late").AddComponent<Camera>();
+  early.SetEnabled(false);
+  EXPECT_EQ(Camera::Main(engine), &late);
+  early.SetEnabled(true);  // switched on after `late`, but made before it
+  EXPECT_EQ(Camera::Main(engine), &early);
+  auto& holder = engine.CreateObject("holder");
+  auto& second = holder.AddComponent<Camera>();
+  auto& third = holder.AddComponent<Camera>();
+  holder.SetTag("MainCamera");
+  second.SetEnabled(false);
+  second.SetEnabled(true);
+  EXPECT_EQ(Camera::Main(engine), &second) << "two cameras on one object keep their components' order";
+  holder.SetActive(false);
+  EXPECT_EQ(Camera::Main(engine), &early);
+  holder.SetActive(true);
+  EXPECT_EQ(Camera::Main(engine), &second);
+  engine.Destroy(holder);
+  EXPECT_EQ(Camera::Main(engine), &early) << "destroyed this frame";
+  (void)third;
+}
+
 TEST(Light, ShinesAlongItsForwardAxis) {
   Engine engine;
   auto& sun = engine.CreateObject("sun").AddComponent<Light>();

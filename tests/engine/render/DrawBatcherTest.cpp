@@ -82,6 +82,24 @@ TEST_F(DrawBatcherTest, HiddenRenderersAreNotDrawn) {
   EXPECT_EQ(batcher.VisibleRenderers(), 0);
 }
 
+// The batcher walks the enabled renderers, not every object; they still come in the order
+// the objects were made, however often they were switched off and on or one left.
+TEST_F(DrawBatcherTest, InstancesKeepTheObjectsOrderHoweverTheyWereSwitchedOn) {
+  std::vector<MeshRenderer*> renderers;
+  for (int i = 0; i < 6; ++i) renderers.push_back(&Add(box, crate, Vec3(i, 0, 0)));
+  for (int i : {1, 3, 0}) renderers[i]->SetEnabled(false);
+  for (int i : {3, 0, 1}) renderers[i]->SetEnabled(true);
+  renderers[2]->gameObject.SetActive(false);
+  renderers[2]->gameObject.SetActive(true);
+  engine.Destroy(renderers[4]->gameObject);
+  engine.Tick(1.f / 60.f);  // the destroyed one is gone
+  const auto& batches = Collect();
+  ASSERT_EQ(batches.size(), 1u);
+  std::vector<float> xs;
+  for (const DrawInstance& instance : batches[0].instances) xs.push_back(instance.model[3].x);
+  EXPECT_EQ(xs, (std::vector<float>{0.f, 1.f, 2.f, 3.f, 5.f}));
+}
+
 TEST_F(DrawBatcherTest, SubmeshesDrawTheirOwnRangeWithTheirMaterial) {
   auto paint = Material::Create("paint");
   auto& r = Add(box, crate);

@@ -246,6 +246,24 @@ TEST_F(BonusRace, PlayerFirstWinsAndTheRivalsLaterCrossingOnlyStopsIt) {
   EXPECT_EQ(game.Data().missionNoToShow, 5);
 }
 
+TEST_F(BonusRace, ARivalThrownWideOfTheLineIsStoppedAsAtTheLineAndThePlayerDrivesOn) {
+  // Beyond the trigger's reach at the side, just past the line and still going.
+  const engine::Vec3 line = Line(m).transform.Position();
+  m.cars.activeRivalCar->transform.SetPosition(engine::Vec3(-25.f, line.y + 0.5f, line.z + 2.f));
+  m.cars.activeRivalCar->GetComponent<engine::Rigidbody>()->SetVelocity(engine::Vec3(0.f, 0.f, 20.f));
+  game.Run(0.1);
+  EXPECT_TRUE(Rival().isFinish);
+  EXPECT_FALSE(m.cars.activeRivalCar->GetComponent<AiCarPhysics>()->isStart);
+  EXPECT_FLOAT_EQ(m.cars.activeRivalCar->GetComponent<engine::VehicleController>()->handbrakeInput, 1.f);
+  EXPECT_TRUE(m.progress.isFinishGame);
+  EXPECT_EQ(m.progress.PlayerPos, 0) << "the rival was first";
+  // The rival is not taken for the player: no finish sequence, no step, the controls stay.
+  EXPECT_FALSE(Player(m).isFinish);
+  EXPECT_FALSE(Player(m).ApplyForce);
+  EXPECT_EQ(ShownStep(m), -1);
+  EXPECT_TRUE(MissionRig::Shown(m.hud.allBtnPanel));
+}
+
 TEST(FinishLine, CutGasRampsTheDragUntilTheCarHasStopped) {
   MissionRig game(AtLevel(0));
   GameManager& m = game.Manager();
