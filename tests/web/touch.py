@@ -8,8 +8,10 @@ its icon, the canvas on the screen and anything else in the page.
     touch.py URL OUT_DIR TIMEOUT -- CHROMIUM [ARGS...]
 
 Prints the page's console, one line each, then "page: ..." with what the page shows;
-OUT_DIR gets web-touch.png (the page as the screen shows it, finger down) and console.txt.
-Exits 0 once the page said "pedalrush exited with status", 1 on a time-out.
+OUT_DIR gets web-touch.png (the page as the screen shows it, finger down), console.txt and
+the browser's own log, browser.log.
+Exits 0 once the page said "pedalrush exited with status", 1 when it complained first (a
+crash, a script it could not read) or the time ran out.
 """
 import base64
 import json
@@ -42,7 +44,7 @@ PAGE_FACTS = """(() => {
 class Browser:
     """Chromium with its DevTools protocol on fds 3 (commands in) and 4 (messages out)."""
 
-    def __init__(self, command, deadline):
+    def __init__(self, command, deadline, log):
         self.deadline = deadline
         to_browser_read, self.to_browser = os.pipe()
         self.from_browser, from_browser_write = os.pipe()
@@ -58,7 +60,7 @@ class Browser:
         # In this process's group, so whoever ends the group ends the browser too.
         self.process = subprocess.Popen(command + ["--remote-debugging-pipe"], preexec_fn=wire,
                                         close_fds=False,
-                                        stdout=subprocess.DEVNULL, stderr=open(os.environ.get("TOUCH_BROWSER_LOG", os.devnull), "w"))
+                                        stdout=subprocess.DEVNULL, stderr=log)
         os.close(to_browser_read)
         os.close(from_browser_write)
         self.buffer = b""
@@ -119,7 +121,7 @@ def touch(browser, session, kind, point=None):
 def main():
     url, out_dir, timeout = sys.argv[1], sys.argv[2], float(sys.argv[3])
     command = sys.argv[sys.argv.index("--") + 1:]
-    browser = Browser(command, time.monotonic() + timeout)
+    browser = Browser(command, time.monotonic() + timeout, open(os.path.join(out_dir, "browser.log"), "w"))
     lines = []
     try:
         # The page's own target, its console and a phone's touch screen, before it loads.
@@ -151,6 +153,8 @@ def main():
                 touch(browser, session, "touchEnd")
             elif line.startswith("pedalrush exited with status"):
                 return 0
+            elif line.startswith("pedalrush: "):  # the page's own complaint: a crash, a missing script
+                return 1
     except TimeoutError:
         print("touch: the page did not finish within %d s" % timeout, file=sys.stderr)
         return 1
