@@ -92,6 +92,7 @@ void BM_SetIntTail(benchmark::State& state) {
   std::sort(micros.begin(), micros.end());
   auto at = [&micros](double q) { return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))]; };
   state.counters["p50_us"] = at(0.5);
+  state.counters["p99_us"] = at(0.99);
   state.counters["p99_9_us"] = at(0.999);
   state.counters["max_us"] = micros.back();
   state.counters["checkpoints"] = static_cast<double>(scratch.Store().Checkpoints());

@@ -145,11 +145,9 @@ void AutoplayBot::NoteHowItEnded() {
 
 void AutoplayBot::DeclineOffers() {
   // The plain path: no thanks under an earned car first, then no thanks to the video offer.
-  auto& engine = session_.Engine();
-  for (const char* name : {"nothanksbrewardBtn", "noThanksBtn"}) {
-    for (engine::SceneObject* object : engine.FindAll(name)) {
-      auto* button = object->GetComponent<engine::Button>();
-      if (button && button->IsUsable()) {
+  for (SceneButtons* offers : {&noThanksUnderCar_, &noThanks_}) {
+    for (engine::Button* button : offers->Shown(session_.Engine(), game::GameManager::instance)) {
+      if (button->IsUsable()) {
         button->Click();
         return;
       }

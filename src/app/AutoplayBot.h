@@ -57,6 +57,8 @@ class AutoplayBot {
   MissionOutcome outcome_;
   KeptButton raceBanner_{"BossFight/bossFightBtn"};
   KeptButton pedal_{"controlBtns/pedal"};
+  SceneButtons noThanksUnderCar_{"nothanksbrewardBtn"};
+  SceneButtons noThanks_{"noThanksBtn"};
   FramePeaks framePeaks_;
   BotShopper shopper_;
   BotHazardSense hazards_;

@@ -28,6 +28,11 @@ constexpr float kDecideMetres = 25.f;
 constexpr float kLeastCrossingSpeed = 12.f;
 }  // namespace
 
+double BotHazardSense::TimingErrorSeconds(int levelNumber) {
+  const auto last = static_cast<int>(kTimingErrorSeconds.size()) - 1;
+  return kTimingErrorSeconds[static_cast<std::size_t>(std::clamp(levelNumber - 1, 0, last))];
+}
+
 void BotHazardSense::BeginMission() {
   crushers_.clear();
   level_ = nullptr;
@@ -77,8 +82,7 @@ bool BotHazardSense::WantsPedal(const engine::Engine& engine, const game::GameMa
   if (drop != judged_) {
     judged_ = drop;
     waiting_ = false;
-    const double spread = kTimingErrorSeconds + kTimingErrorPerLevel * (levelNumber_ - 1);
-    error_ = std::normal_distribution<double>(0.0, spread)(random_);
+    error_ = std::normal_distribution<double>(0.0, TimingErrorSeconds(levelNumber_))(random_);
   }
   // Held back, the bot goes again only when the way is clear at any speed the press may
   // give the car, from the kick alone up to full speed; driving, at the speed it has.

@@ -4,6 +4,7 @@
 // the block would be down then, as a player who has learnt the beat does. Its sense of
 // time is off by a seeded error drawn afresh for each block, so it sometimes misjudges,
 // and more often on the later levels, where blocks are more, faster and closer together.
+#include <array>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -25,12 +26,15 @@ class BotHazardSense {
  public:
   /// How far ahead the bot watches, metres.
   static constexpr float kLookAheadMetres = 45.f;
-  /// Spread of its misjudgement of when it would arrive under a block, in seconds: on the
-  /// first level, and what each later level adds (the beats get faster and busier).
-  /// A new player reads the first crushers well; the faster, busier beats of the later
-  /// levels are where the misjudgements grow, so the share of missions won falls level by level.
-  static constexpr double kTimingErrorSeconds = 0.03;
-  static constexpr double kTimingErrorPerLevel = 0.06;
+  /// Spread of its misjudgement of when it would arrive under a block, in seconds, level by
+  /// level (levels past the table keep its last spread). A new player reads the first
+  /// crushers well; the faster, busier beats of the later levels are where the misjudgements
+  /// grow. Set from seeded runs of thousands of missions so that the share won falls level by
+  /// level, from all but every mission on the first levels to about half on the last.
+  static constexpr std::array<double, 10> kTimingErrorSeconds{0.03, 0.09, 0.18, 0.25, 0.33,
+                                                              0.35, 0.42, 0.44, 0.46, 0.48};
+  /// The spread on a level (numbered from 1).
+  static double TimingErrorSeconds(int levelNumber);
 
   explicit BotHazardSense(std::uint32_t seed) : random_(seed) {}
 

@@ -15,4 +15,20 @@ engine::Button* KeptButton::Get(const engine::Engine& engine, const engine::Engi
   return button_.Get();
 }
 
+std::vector<engine::Button*> SceneButtons::Shown(const engine::Engine& engine, const engine::EngineObject* scene) {
+  if (!scene || foundIn_.Get() != scene) {
+    buttons_.clear();
+    for (engine::SceneObject* object : engine.FindAll(name_, /*includeInactive=*/true)) {
+      if (auto* button = object->GetComponent<engine::Button>()) buttons_.emplace_back(button);
+    }
+    foundIn_ = scene;
+  }
+  std::vector<engine::Button*> shown;
+  for (const auto& kept : buttons_) {
+    engine::Button* button = kept.Get();
+    if (button && button->gameObject.ActiveInHierarchy() && !button->gameObject.IsDestroyQueued()) shown.push_back(button);
+  }
+  return shown;
+}
+
 }  // namespace app

@@ -36,4 +36,19 @@ TEST(BotHazardSense, LetsGoBeforeABlockThatWillBeDownAndDrivesUnderOneThatWillBe
   }
 }
 
+TEST(BotHazardSense, MisjudgesMoreOnEveryLaterLevelAndPastTheLastLevelAsOnIt) {
+  // The share of missions the bot wins is meant to fall level by level; a spread that
+  // shrank somewhere would put a bump in it, and a level past the table must not read
+  // outside it.
+  double previous = 0.0;
+  for (int level = 1; level <= 12; ++level) {
+    const double spread = app::BotHazardSense::TimingErrorSeconds(level);
+    EXPECT_GE(spread, previous) << "level " << level;
+    EXPECT_GT(spread, 0.0) << "level " << level;
+    previous = spread;
+  }
+  EXPECT_EQ(app::BotHazardSense::TimingErrorSeconds(12), app::BotHazardSense::TimingErrorSeconds(10));
+  EXPECT_EQ(app::BotHazardSense::TimingErrorSeconds(0), app::BotHazardSense::TimingErrorSeconds(1));
+}
+
 }  // namespace

@@ -42,6 +42,24 @@ float DragToBulletDamping(float drag, float seconds);
 
 }  // namespace bt
 
+/// Bullet's world, re-boxing only what may have moved: scenery, triggers and kinematic bodies
+/// that no pose was written to since their last box hand the broadphase that same box again,
+/// as Bullet would have computed it. Bullet re-boxes every awake object every step, and the
+/// obstacles waiting along a level are many.
+class StillBoxingWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  void updateAabbs() override;
+
+ private:
+  struct Boxed {
+    const btCollisionObject* object = nullptr;
+    int revision = 0;  // the object's pose and shape revision when it was boxed
+    int proxy = 0;     // its broadphase entry then
+  };
+  btAlignedObjectArray<Boxed> boxed_;  // by the object's place in the world's list
+};
+
 /// The Bullet objects of one world, in construction order.
 struct PhysicsWorld::Bullet {
   btDefaultCollisionConfiguration configuration;
@@ -49,7 +67,7 @@ struct PhysicsWorld::Bullet {
   DistantTriangleSkip triangleSkip{dispatcher, configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  StillBoxingWorld world{&dispatcher, &broadphase, &solver, &configuration};
   std::unique_ptr<btOverlapFilterCallback> filter;
 };
 

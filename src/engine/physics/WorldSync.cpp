@@ -91,6 +91,11 @@ void PhysicsWorld::Unregister(Collider& collider) {
 void PhysicsWorld::MarkBodyChanged(Rigidbody& body) { body.needsRebuild_ = true; }
 
 void PhysicsWorld::Sync() {
+  // An emptied world (the scene torn down for the next mission) starts its pair search
+  // afresh. Bullet's broadphase otherwise keeps counters and a tree path from the objects
+  // that left, so the next mission's pairs came up in an order set by how the last one
+  // had played out: a change behind one result screen changed every mission after it.
+  if (bullet_->world.getNumCollisionObjects() == 0) bullet_->broadphase.resetPool(&bullet_->dispatcher);
   SyncColliders();
   structureChanged_ = false;
   SyncBodies();

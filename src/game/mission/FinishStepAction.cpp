@@ -6,6 +6,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/mission/FinishCompletion.h"
 #include "game/mission/GameManager.h"
+#include "game/mission/RestBehindResult.h"
 #include "game/mission/StepToActivate.h"
 #include "game/vehicles/CameraFollower.h"
 #include "game/vehicles/CarPhysics.h"
@@ -77,6 +78,8 @@ void FinishStepAction::GameComplete() {
   if (!Manager) return;
   BringFinishToCar();
   FinishCompletion::Complete(*this, *Manager);
+  // The car stands braked on the step from here on: what comes to rest may leave the physics.
+  if (!gameObject.GetComponent<RestBehindResult>()) gameObject.AddComponent<RestBehindResult>();
 }
 
 void FinishStepAction::CallToGameCompleteScreen() { FinishCompletion::ScheduleWinScreen(*this, Manager); }

@@ -11,6 +11,7 @@
 #include "game/mission/GameComplete.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/LoadingManager.h"
+#include "game/mission/RestBehindResult.h"
 #include "game/mission/RewardBar.h"
 #include "game/scenes/MenuLook.h"
 
@@ -226,6 +227,7 @@ engine::SceneObject& ResultScreensBuilder::BuildScreen(engine::Engine& engine, e
   // Hidden before its behaviour is added: the screen's creation runs when it is first shown.
   root.SetActive(false);
   auto& screen = root.AddComponent<GameComplete>();
+  root.AddComponent<RestBehindResult>();
   // The top of the screen is solid: the race's caption and coin counter stay behind it.
   // The screen's own counter keeps clear of the banner's strip, on its own row above the title.
   engine::CreateImage(engine, "topBand", root.transform,

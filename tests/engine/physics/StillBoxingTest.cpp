@@ -1,0 +1,60 @@
+// What stands still is not re-boxed every step, but whatever game code moves is: scenery, a
+// kinematic body and the trigger it carries, moved a few metres every step, are found by a ray
+// where they went and no longer where they were.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/physics/PhysicsTestSupport.h"
+
+namespace engine::testing {
+namespace {
+
+TEST(StillBoxingTest, MovedSceneryAndKinematicBodiesAreFoundWhereTheyWent) {
+  struct Case {
+    std::string what;
+    bool trigger;
+    std::function<Transform&(PhysicsScene&)> build;
+  };
+  const Case cases[] = {
+      {"scenery", false,
+       [](PhysicsScene& s) -> Transform& {
+         SceneObject& wall = s.engine.CreateObject("wall");
+         wall.AddComponent<BoxCollider>().size = Vec3(1.f);
+         return wall.transform;
+       }},
+      {"a kinematic body", false,
+       [](PhysicsScene& s) -> Transform& {
+         Rigidbody& lift = s.Box("lift", Vec3(0.f));
+         lift.SetKinematic(true);
+         return lift.transform;
+       }},
+      {"the trigger a kinematic body carries", true,
+       [](PhysicsScene& s) -> Transform& {
+         Rigidbody& gate = s.Box("gate", Vec3(0.f));
+         gate.SetKinematic(true);
+         gate.gameObject.GetComponent<BoxCollider>()->isTrigger = true;
+         return gate.transform;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PhysicsScene s;
+    Transform& moved = c.build(s);
+    s.Step(3);  // long enough standing still to be left un-boxed
+    for (int step = 1; step <= 10; ++step) {
+      const Vec3 was = moved.Position();
+      moved.SetPosition(was + Vec3(4.f, 0.f, 0.f));
+      s.Step();
+      RaycastHit hit;
+      EXPECT_TRUE(s.World().Raycast(moved.Position() + Vec3(0.f, 5.f, 0.f), Vec3(0.f, -1.f, 0.f), 10.f, hit, ~0u, c.trigger))
+          << "step " << step;
+      EXPECT_FALSE(s.World().Raycast(was + Vec3(0.f, 5.f, 0.f), Vec3(0.f, -1.f, 0.f), 10.f, hit, ~0u, c.trigger))
+          << "step " << step;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine::testing
