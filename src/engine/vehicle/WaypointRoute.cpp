@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/SceneObject.h"
 
@@ -119,26 +118,6 @@ RoutePoint WaypointRoute::GetRoutePoint(float distance) const {
   const float len = glm::length(tangent);
   rp.direction = len > 1e-4f ? tangent / len : DirectionNear(static_cast<std::size_t>(it - samples_.begin()));
   return rp;
-}
-
-float WaypointRoute::DistanceNearest(const Vec3& point) const {
-  Refresh();
-  float best = 0.f;
-  float bestSquared = std::numeric_limits<float>::infinity();
-  for (std::size_t i = 1; i < samples_.size(); ++i) {
-    const Sample& a = samples_[i - 1];
-    const Sample& b = samples_[i];
-    const Vec3 piece = b.position - a.position;
-    const float pieceSquared = glm::dot(piece, piece);
-    const float t = pieceSquared > 1e-12f ? std::clamp(glm::dot(point - a.position, piece) / pieceSquared, 0.f, 1.f) : 0.f;
-    const Vec3 nearest = a.position + piece * t;
-    const float squared = glm::dot(point - nearest, point - nearest);
-    if (squared < bestSquared) {
-      bestSquared = squared;
-      best = glm::mix(a.distance, b.distance, t);
-    }
-  }
-  return best;
 }
 
 Vec3 WaypointRoute::DirectionNear(std::size_t sample) const {

@@ -39,9 +39,6 @@ class WaypointRoute : public Behaviour {
   RoutePoint GetRoutePoint(float distance) const;
   Vec3 GetRoutePosition(float distance) const { return GetRoutePoint(distance).position; }
   Vec3 GetRouteDirection(float distance) const { return GetRoutePoint(distance).direction; }
-  /// The distance along the route of its point nearest to `point`: where a marker beside
-  /// the route (a finish line across the road) lies along it. 0 for a route without length.
-  float DistanceNearest(const Vec3& point) const;
   /// Positions along the curve every `stepMetres` (at least 5 cm), both ends always
   /// included, so a route shorter than one step still gives its two ends; none for a
   /// route without length. Feeds `Primitives::RoadStrip` for a road along the route.

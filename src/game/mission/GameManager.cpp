@@ -34,12 +34,6 @@ constexpr float kCityLightIntensity = 1.3f;
 constexpr float kMusicVolume = 0.2f;
 constexpr float kEffectsVolume = 1.f;
 constexpr int kVibrationMilliseconds = 5;
-
-// A race bar measures the way to the finish line, not the whole route, which runs on
-// through the end field: full when the car crosses the line.
-float RaceDistance(const engine::WaypointRoute& route, const engine::SceneObject* finishLine) {
-  return finishLine ? route.DistanceNearest(finishLine->transform.Position()) : route.Length();
-}
 }  // namespace
 
 GameManager* GameManager::instance = nullptr;
@@ -112,12 +106,11 @@ void GameManager::LayOutBonusMission() {
   if (hud.rivalProgression) hud.rivalProgression->gameObject.SetActive(true);
   Show(hud.allBtnPanel, false);
   Show(hud.BossFight, true);
-  const LevelsData& level = *progress.CurrentLevel;
-  if (hud.playerProgression && level.levelWayPoint) {
-    hud.playerProgression->SetMaxValue(RaceDistance(*level.levelWayPoint, level.finishLinePoint));
+  if (hud.playerProgression && progress.CurrentLevel->levelWayPoint) {
+    hud.playerProgression->SetMaxValue(progress.CurrentLevel->levelWayPoint->Length());
   }
-  if (hud.rivalProgression && level.rivalWayPoint) {
-    hud.rivalProgression->SetMaxValue(RaceDistance(*level.rivalWayPoint, level.finishLinePoint));
+  if (hud.rivalProgression && progress.CurrentLevel->rivalWayPoint) {
+    hud.rivalProgression->SetMaxValue(progress.CurrentLevel->rivalWayPoint->Length());
   }
 }
 

@@ -22,8 +22,6 @@ class LevelsData : public engine::Behaviour {
   /// Where the rival starts; a bomb hit moves it to where the rival was destroyed.
   engine::SceneObject* rivalSpawnPoint = nullptr;
   engine::WaypointRoute* rivalWayPoint = nullptr;
-  /// On the finish line, in the middle of the road: the race bars are full there.
-  engine::SceneObject* finishLinePoint = nullptr;
   /// The obstacle field at the end of the level.
   EndPointObstacle* endScene = nullptr;
 };

@@ -65,7 +65,7 @@ LevelsData& LevelBuilder::Build(engine::Engine& engine, const LevelSpec& spec, i
     level.rivalSpawnPoint = &Marker(engine, root, "rivalSpawnPoint", spec.rivalSpawn);
     level.rivalWayPoint = &BuildRoute(engine, root, "rivalWayPoint", spec.rivalRoute);
   }
-  level.finishLinePoint = &Marker(engine, root, "finishLinePoint", PoseSpec{spec.finish, Vec3(0.f)});
+  Marker(engine, root, "finishLinePoint", PoseSpec{spec.finish, Vec3(0.f)});
   Marker(engine, root, "endScenePoint", PoseSpec{spec.endField, Vec3(0.f)});
 
   engine::SceneObject& road = engine.CreateObject("road", &root.transform);

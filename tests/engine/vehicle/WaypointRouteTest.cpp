@@ -62,33 +62,6 @@ TEST_F(WaypointRouteTest, CurvedRoutePassesThroughItsWaypointsWithUnitDirections
   EXPECT_GT(r.GetRouteDirection(length).z, 0.9f);
 }
 
-TEST_F(WaypointRouteTest, DistanceNearestFindsWhereAPointBesideTheRouteLiesAlongIt) {
-  // A bend to the side, as the levels' routes have: the finish line across the road and a
-  // lane 4.5 m beside it must both read the distance the route has run to them.
-  WaypointRoute& r = Route({{0.f, 0.f, 0.f}, {0.f, 0.f, 40.f}, {3.f, 0.f, 80.f}, {3.f, 0.f, 120.f}});
-  const float length = r.Length();
-  struct Case {
-    Vec3 point;
-    float distance;  // along the route; < 0: where the route comes level with the point
-  };
-  for (Case c : {Case{{0.f, 0.f, 20.f}, 20.f}, Case{{4.5f, 0.f, 20.f}, 20.f}, Case{{0.f, 0.f, -10.f}, 0.f},
-                 Case{{3.f, 0.f, 500.f}, length}, Case{{0.f, 0.f, 100.f}, -1.f}, Case{{7.5f, 2.f, 100.f}, -1.f}}) {
-    float expected = c.distance;
-    if (expected < 0.f) {
-      // Beside a straight stretch: the route's own point level with the marker, found by walking it.
-      for (float d = 0.f; d <= length; d += 0.01f) {
-        if (r.GetRoutePosition(d).z >= c.point.z) {
-          expected = d;
-          break;
-        }
-      }
-    }
-    EXPECT_NEAR(r.DistanceNearest(c.point), expected, 0.35f) << c.point.x << " " << c.point.z;
-  }
-  EXPECT_GT(r.DistanceNearest({3.f, 0.f, 100.f}), 100.f) << "the bend makes the route longer than its z";
-  EXPECT_EQ(Route({{1.f, 2.f, 3.f}}).DistanceNearest({0.f, 0.f, 50.f}), 0.f);
-}
-
 TEST_F(WaypointRouteTest, DegenerateRoutesStillGiveUnitDirections) {
   WaypointRoute& stacked = Route({{0.f, 0.f, 5.f}, {0.f, 0.f, 5.f}, {3.f, 0.f, 5.f}});
   for (float d : {0.f, 1.f, 3.f, 10.f}) {

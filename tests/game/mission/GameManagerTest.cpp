@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
-#include "engine/core/SceneObject.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -138,16 +135,8 @@ TEST(GameManager, BonusMissionLaysOutTheBannerBarsAndARival) {
   EXPECT_FALSE(game.Shown("allBtnPanel"));
   EXPECT_TRUE(game.Shown("playerProgression"));
   EXPECT_TRUE(game.Shown("rivalProgression"));
-  // Each bar is full where its route crosses the finish line, short of the route's end
-  // in the end field.
-  const LevelsData& level = *m.progress.CurrentLevel;
-  ASSERT_NE(level.finishLinePoint, nullptr);
-  const float finishZ = level.finishLinePoint->transform.Position().z;
-  for (auto [bar, route] : {std::pair{m.hud.playerProgression, level.levelWayPoint},
-                            std::pair{m.hud.rivalProgression, level.rivalWayPoint}}) {
-    EXPECT_LT(bar->MaxValue(), route->Length() - 20.f);
-    EXPECT_NEAR(route->GetRoutePosition(bar->MaxValue()).z, finishZ, 0.5f);
-  }
+  EXPECT_FLOAT_EQ(m.hud.playerProgression->MaxValue(), m.progress.CurrentLevel->levelWayPoint->Length());
+  EXPECT_FLOAT_EQ(m.hud.rivalProgression->MaxValue(), m.progress.CurrentLevel->rivalWayPoint->Length());
   ASSERT_NE(m.cars.activeRivalCar, nullptr);
   auto* rival = m.cars.activeRivalCar->GetComponent<AiCarPhysics>();
   ASSERT_NE(rival, nullptr);
