@@ -29,10 +29,11 @@ class BotHazardSense {
   /// Spread of its misjudgement of when it would arrive under a block, in seconds, level by
   /// level (levels past the table keep its last spread). A new player reads the first
   /// crushers well; the faster, busier beats of the later levels are where the misjudgements
-  /// grow. Set from seeded runs of thousands of missions so that the share won falls level by
-  /// level, from all but every mission on the first levels to about half on the last.
-  static constexpr std::array<double, 10> kTimingErrorSeconds{0.03, 0.09, 0.18, 0.25, 0.33,
-                                                              0.35, 0.42, 0.44, 0.46, 0.48};
+  /// grow. Set from seeded runs of thousands of missions, the blocks beating on the mission's
+  /// clock, so that the share won falls level by level, from all but every mission on the
+  /// first levels to about two in five on the last (a lost race counts as lost).
+  static constexpr std::array<double, 10> kTimingErrorSeconds{0.03, 0.09, 0.18, 0.25, 0.36,
+                                                              0.36, 0.46, 0.47, 0.56, 0.56};
   /// The spread on a level (numbered from 1).
   static double TimingErrorSeconds(int levelNumber);
 
