@@ -15,8 +15,9 @@ endif()
 
 # One source tree, two platforms: Browser*.cpp are the browser's backends, built only by
 # emscripten; the files they replace (listed here) are built only natively.
-set(pr_native_only_sources platform/net/CurlHttpClient.cpp platform/net/UrlPolicy.cpp
-                           platform/store/PersistentFiles.cpp)
+set(pr_native_only_sources platform/net/CurlHttpClient.cpp platform/net/CurlTransfer.cpp
+                           platform/net/MainLoopCurlHttpClient.cpp platform/net/PlatformHttpClient.cpp
+                           platform/net/UrlPolicy.cpp platform/store/PersistentFiles.cpp)
 function(pr_keep_platform_sources list_name)
   set(kept "")
   foreach(file IN LISTS ${list_name})

@@ -5,6 +5,8 @@
 #include "app/AppOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainLoopTasks.h"
+#include "platform/net/MainLoopConnectivityChecker.h"
 #include "platform/settings/SettingsSection.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/net/BrowserConnectivityChecker.h"
@@ -43,12 +45,18 @@ platform::ReviewSettings ReadReview(const Json& section) {
   return settings;
 }
 
-// The page has no worker threads and checks through the browser's fetch.
+// The page has no worker threads and checks through the browser's fetch; a native build
+// without threads checks from the frame loop the same way. Natively the settings always
+// name the URL, and the machine counts as online (nothing like the page's flag to read).
 std::unique_ptr<platform::ConnectivityChecker> CheckingConnectivity(const platform::ConnectivitySettings& settings,
                                                                     platform::HttpClient& http, engine::Engine& engine) {
 #ifdef __EMSCRIPTEN__
   return platform::MakeBrowserConnectivityChecker(settings, http, engine.mainThread);
 #else
+  if constexpr (!engine::kBuildHasThreads) {
+    return std::make_unique<platform::MainLoopConnectivityChecker>(
+        settings, http, engine.mainThread, platform::HostNetwork{.online = [] { return true; }, .ownAddress = {}});
+  }
   return std::make_unique<platform::HttpConnectivityChecker>(settings, http, engine.mainThread);
 #endif
 }

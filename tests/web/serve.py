@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Serves the browser build on 127.0.0.1 for the web test, and takes the screenshots the
-page hands back (POST /upload/NAME.png) into an output folder.
+page hands back (POST /upload/NAME.png) into an output folder. Every GET is noted in
+OUT_DIR/requests.log as "HOST PATH", so a test can tell which addresses the page really asked.
+/generate_204 answers 204 to any origin, as a connectivity check server does.
 
     serve.py PAGE_DIR OUT_DIR PORT_FILE   (prints nothing; writes the chosen port to PORT_FILE)
 """
@@ -17,6 +19,16 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def __init__(self, *args, out_dir, **kwargs):
         self.out_dir = out_dir
         super().__init__(*args, **kwargs)
+
+    def do_GET(self):
+        with open(os.path.join(self.out_dir, "requests.log"), "a") as log:
+            log.write("%s %s\n" % (self.headers.get("Host", "-"), self.path))
+        if self.path.split("?")[0] == "/generate_204":
+            self.send_response(204)
+            self.send_header("Access-Control-Allow-Origin", "*")
+            self.end_headers()
+            return
+        super().do_GET()
 
     def do_POST(self):
         match = re.fullmatch(r"/upload/([A-Za-z0-9_.-]+\.png)", self.path)

@@ -34,21 +34,11 @@ class EnabledComponents {
     return list ? list->Sorted() : kNone;
   }
 
-  void Add(T& component) {
-    if (!items_.empty() && !SearchedBefore(*items_.back(), component)) sorted_ = false;
-    items_.push_back(&component);
-  }
-  void Remove(T& component) {
-    const auto it = std::find(items_.begin(), items_.end(), &component);
-    if (it == items_.end()) return;
-    // The last one takes its place: a scene torn down removes thousands one by one.
-    *it = items_.back();
-    items_.pop_back();
-    if (it != items_.end()) sorted_ = false;
-  }
-
- private:
+  /// Whether `a` comes before `b` in that order. Never true of a component and itself: the
+  /// sort needs a strict order, and LLVM's std::sort (the browser build's) ran past the end
+  /// of the list on a comparison that said a component came before itself.
   static bool SearchedBefore(const T& a, const T& b) {
+    if (&a == &b) return false;
     if (&a.gameObject != &b.gameObject) return a.gameObject.CreationOrder() < b.gameObject.CreationOrder();
     for (const auto& component : a.gameObject.Components()) {
       if (component.get() == &a) return true;
@@ -57,6 +47,21 @@ class EnabledComponents {
     return false;
   }
 
+  void Add(T& component) {
+    if (!items_.empty() && !SearchedBefore(*items_.back(), component)) sorted_ = false;
+    items_.push_back(&component);
+  }
+  void Remove(T& component) {
+    const auto it = std::find(items_.begin(), items_.end(), &component);
+    if (it == items_.end()) return;
+    // The last one takes its place: a scene torn down removes thousands one by one.
+    const bool wasLast = it + 1 == items_.end();
+    *it = items_.back();
+    items_.pop_back();
+    if (!wasLast) sorted_ = false;
+  }
+
+ private:
   const std::vector<T*>& Sorted() {
     if (!sorted_) {
       std::sort(items_.begin(), items_.end(), [](const T* a, const T* b) { return SearchedBefore(*a, *b); });

@@ -48,9 +48,13 @@ Rigidbody* ConfigurableJoint::OwnBody() const {
 }
 
 ConfigurableJoint::Settings ConfigurableJoint::CurrentSettings() const {
+  return SettingsOf(OwnBody(), connectedBody.Get());
+}
+
+ConfigurableJoint::Settings ConfigurableJoint::SettingsOf(Rigidbody* own, Rigidbody* connected) const {
   Settings s;
-  s.body = OwnBody();
-  s.connected = connectedBody.Get();
+  s.body = own;
+  s.connected = connected;
   s.anchor = anchor;
   s.connectedAnchor = connectedAnchor;
   s.autoConnected = autoConfigureConnectedAnchor;

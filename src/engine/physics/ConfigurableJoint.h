@@ -105,6 +105,8 @@ class ConfigurableJoint : public Behaviour {
 
   /// This object's body, looked up once: the world reads it every step.
   Rigidbody* OwnBody() const;
+  /// CurrentSettings with both bodies already looked up.
+  Settings SettingsOf(Rigidbody* own, Rigidbody* connected) const;
 
   PhysicsWorld* world_ = nullptr;
   std::unique_ptr<btGeneric6DofSpring2Constraint> constraint_;

@@ -42,18 +42,23 @@ void PhysicsWorld::Unregister(ConfigurableJoint& joint) {
 }
 
 void PhysicsWorld::SyncJoints() {
+  // Each joint's two bodies are looked up once a step: a weak reference costs a trip to its
+  // control block, and there are hundreds of joints in a level of figures.
+  jointBodies_.clear();
   for (ConfigurableJoint* j : joints_) {
-    for (Rigidbody* b : {j->OwnBody(), j->connectedBody.Get()}) {
+    jointBodies_.emplace_back(j->OwnBody(), j->connectedBody.Get());
+    for (Rigidbody* b : {jointBodies_.back().first, jointBodies_.back().second}) {
       if (b) b->jointsHolding_ = 0;
     }
   }
-  for (ConfigurableJoint* j : joints_) {
-    for (Rigidbody* b : {j->OwnBody(), j->connectedBody.Get()}) {
+  for (const auto& [own, connected] : jointBodies_) {
+    for (Rigidbody* b : {own, connected}) {
       if (b) ++b->jointsHolding_;
     }
   }
-  for (ConfigurableJoint* j : joints_) {
-    const ConfigurableJoint::Settings s = j->CurrentSettings();
+  for (std::size_t i = 0; i < joints_.size(); ++i) {
+    ConfigurableJoint* j = joints_[i];
+    const ConfigurableJoint::Settings s = j->SettingsOf(jointBodies_[i].first, jointBodies_[i].second);
     if (j->welded_) {
       if (s == j->built_ && CanWeld(*j)) continue;
       Unweld(*j, false);

@@ -46,10 +46,15 @@ float DragToBulletDamping(float drag, float seconds);
 /// that no pose was written to since their last box hand the broadphase that same box again,
 /// as Bullet would have computed it. Bullet re-boxes every awake object every step, and the
 /// obstacles waiting along a level are many.
+///
+/// Kinematic bodies that stood still keep the velocities Bullet worked out for them the step
+/// before (the same pose twice gives the same velocities), instead of having them worked out
+/// again from their poses: a level's idle obstacles are kinematic and awake.
 class StillBoxingWorld : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
   void updateAabbs() override;
+  void saveKinematicState(btScalar timeStep) override;
   // What leaves the world leaves no box behind. A kept box is matched by the object's
   // address, pose revision and broadphase number, and all three come round again: a
   // broadphase emptied between missions numbers its entries from the start, and the next
@@ -66,10 +71,19 @@ class StillBoxingWorld : public btDiscreteDynamicsWorld {
     int revision = 0;  // the object's pose and shape revision when it was boxed
     int proxy = 0;     // its broadphase entry then
   };
-  /// Forgets the boxes at `object`'s place and at the last place, which Bullet moves into it.
+  /// Forgets what was kept for `object`'s place and for the last place, which Bullet moves
+  /// into it.
   void ForgetPlaceOf(const btCollisionObject& object);
 
   btAlignedObjectArray<Boxed> boxed_;  // by the object's place in the world's list
+  // A kinematic body's velocities as Bullet worked them out from a pose it stood still in.
+  struct StoodStill {
+    const btRigidBody* body = nullptr;
+    btScalar step = 0.f;
+    btTransform pose;
+    btVector3 linear, angular;
+  };
+  btAlignedObjectArray<StoodStill> stoodStill_;  // by the object's place in the world's list
 };
 
 /// The Bullet objects of one world, in construction order.

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -179,6 +180,7 @@ class PhysicsWorld {
   std::vector<Rigidbody*> bodies_;
   std::vector<Collider*> colliders_;
   std::vector<ConfigurableJoint*> joints_;
+  std::vector<std::pair<Rigidbody*, Rigidbody*>> jointBodies_;  // per joint: own and connected body, this step
   // Shapes a body still points at after their collider let go; freed once every body
   // was rebuilt in the next sync.
   std::vector<std::unique_ptr<btCollisionShape>> retiredShapes_;

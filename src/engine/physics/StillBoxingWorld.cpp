@@ -29,6 +29,7 @@ void StillBoxingWorld::ForgetPlaceOf(const btCollisionObject& object) {
   const int last = m_collisionObjects.size() - 1;
   for (int i : {place, last}) {
     if (i >= 0 && i < boxed_.size()) boxed_[i] = Boxed{};
+    if (i >= 0 && i < stoodStill_.size()) stoodStill_[i] = StoodStill{};
   }
 }
 

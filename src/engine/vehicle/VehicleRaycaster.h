@@ -1,7 +1,7 @@
 #pragma once
 // The wheels' ground probe: a ray per wheel that sees what the car's body would collide
-// with, but never the car itself, its own loose parts or triggers. It remembers what each
-// wheel stands on, for the wheel records.
+// with, but never the car itself, its own loose parts or triggers. Boxes are cut exactly by
+// their faces. It remembers what each wheel stands on, for the wheel records.
 #include <vector>
 
 #include "engine/physics/PhysicsInternals.h"
@@ -12,6 +12,11 @@ namespace engine {
 
 class Rigidbody;
 class SceneObject;
+
+/// Where the ray from `from` to `to` enters the box object `box` (fraction of its length)
+/// and the outward normal of the face it enters by; false when it misses or starts inside.
+bool RayEntersBox(const btCollisionObject& box, const btVector3& from, const btVector3& to, btScalar& fraction,
+                  btVector3& normal);
 
 class VehicleRaycaster : public btVehicleRaycaster {
  public:
@@ -28,6 +33,7 @@ class VehicleRaycaster : public btVehicleRaycaster {
   PhysicsWorld& world_;
   Rigidbody& chassis_;
   std::vector<SceneObject*> hits_;
+  std::vector<const btCollisionObject*> boxes_;  // the current ray's boxes, cast last
 };
 
 }  // namespace engine

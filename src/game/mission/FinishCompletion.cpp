@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Slider.h"
 #include "game/mission/DataManager.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/LevelsData.h"
@@ -70,6 +71,11 @@ void FinishCompletion::ShowResult(GameManager* manager, bool won) {
   if (manager->progress._dataManager) manager->progress._dataManager->isGameComplete = won;
   engine::SceneObject* screen = won ? manager->hud.GameCompleteScreen : manager->hud.GameFailScreen;
   if (screen) screen->SetActive(true);
+  // The race is over: its bars go with it. They sit below the win screen's solid band,
+  // where its tint would leave them showing through beside the car's card.
+  for (engine::Slider* bar : {manager->hud.playerProgression, manager->hud.rivalProgression}) {
+    if (bar) bar->gameObject.SetActive(false);
+  }
 }
 
 }  // namespace game

@@ -21,8 +21,10 @@ using engine::Vec4;
 namespace {
 // Above the race screen, below the mission's panels and the result screens, which cover it.
 constexpr int kCanvasOrder = 5;
-// Right of the road, under the race's two health bars; a third of the screen's width.
-const Vec2 kWindowSize{360.f, 440.f};
+// Right of the road, under the race's two health bars; a third of the screen's width. Its
+// foot stays above the roof of a car driven right of the middle (the bonus routes bend
+// that way), which a taller window hid.
+const Vec2 kWindowSize{360.f, 360.f};
 const Vec2 kWindowCorner{-24.f, -510.f};
 constexpr float kFrame = 8.f;
 constexpr float kCaptionHeight = 56.f;

@@ -145,15 +145,20 @@ engine::SceneObject& HudBuilder::Panel(engine::Engine& engine, engine::Transform
 void HudBuilder::BuildPanels(engine::Engine& engine, GameManager& manager) {
   engine::SceneObject& screens = engine::CreateCanvas(engine, "Screens", 10);
   engine::Transform& root = screens.transform;
+  // The race's caption and meters stay up at the top behind these translucent panels, so
+  // both speak from lower down: above the middle, clear of the upgrade offer that may show
+  // beneath the banner.
+  auto titleAboveMiddle = [](engine::SceneObject& panel) {
+    auto& title = engine::RectTransform::Ensure(panel.transform.Find("title")->Owner());
+    title.SetAnchor(Vec2(0.5f, 0.5f));
+    title.SetAnchoredPosition(Vec2(0.f, 420.f));
+  };
   // The wreck's panel needs no close button: the failure screen follows it by itself.
   manager.hud.gameFailScreen = &Panel(engine, root, "gameFailScreen", "WRECKED", false);
+  titleAboveMiddle(*manager.hud.gameFailScreen);
 
   engine::SceneObject& banner = Panel(engine, root, "BossFight", "BONUS MISSION", false);
-  // The race's meters are already up at the top, so the banner speaks from lower down.
-  auto& title = engine::RectTransform::Ensure(banner.transform.Find("title")->Owner());
-  title.SetAnchor(Vec2(0.5f, 0.5f));
-  // Above the middle, clear of the upgrade offer that may show beneath it.
-  title.SetAnchoredPosition(Vec2(0.f, 420.f));
+  titleAboveMiddle(banner);
   engine::CreateText(engine, "bossFightInfo", banner.transform, UiLayout::Anchored({0.5f, 0.5f}, {0.f, 250.f}, {900.f, 200.f}),
                      "BEAT THE RIVAL TO THE FINISH", 56.f);
   GameManager* m = &manager;

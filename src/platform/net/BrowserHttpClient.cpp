@@ -1,22 +1,35 @@
 // HttpClient on the browser's fetch. There are no worker threads in the page: requests run
-// inside the browser and complete on the main thread between frames.
+// inside the browser, and their answers wait for the next frame, where a main-loop task
+// (engine::MainLoopTasks) runs the completions. The browser's answer arrives while the game
+// is paused between frames (asyncified), and code run then must not pause again: a
+// completion that commits to a file in the data folder pauses for the page's storage
+// (fsync), which there would tangle two pauses and crash the page.
 #include <emscripten.h>
 #include <emscripten/fetch.h>
 
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "engine/core/MainLoopTasks.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/UrlPolicy.h"
 
 namespace platform {
 namespace {
 
-// What one request needs until the browser answers; the alive flag is the client's, so an
-// answer arriving after the client is gone is dropped instead of calling into freed code.
+struct Answer {
+  HttpResponse response;
+  HttpCompletion done;
+};
+using Answers = std::vector<Answer>;
+
+// What one request needs until the browser answers. The answers belong to the client: once
+// it is gone, an answer arriving later is dropped instead of reaching freed code.
 struct PendingFetch {
-  std::shared_ptr<bool> clientAlive;
+  std::weak_ptr<Answers> answers;
   HttpRequest request;
   std::vector<std::string> headerText;
   std::vector<const char*> headerList;
@@ -38,22 +51,25 @@ HttpResponse ResponseOf(const emscripten_fetch_t* fetch, const HttpRequest& requ
   return response;
 }
 
+// Called by the browser between frames: only keeps the answer for the next frame.
 void Finished(emscripten_fetch_t* fetch) {
   std::unique_ptr<PendingFetch> pending(static_cast<PendingFetch*>(fetch->userData));
   HttpResponse response = ResponseOf(fetch, pending->request);
   emscripten_fetch_close(fetch);
-  if (*pending->clientAlive && pending->done) pending->done(std::move(response));
+  if (auto answers = pending->answers.lock()) answers->push_back({std::move(response), std::move(pending->done)});
 }
 
 class BrowserHttpClient final : public HttpClient {
  public:
-  ~BrowserHttpClient() override { *alive_ = false; }
+  BrowserHttpClient() : task_(engine::MainLoopTasks::Add([this] { Deliver(); })) {}
+  ~BrowserHttpClient() override { engine::MainLoopTasks::Remove(task_); }
 
+  /// The answer, and a refusal too, comes in a later frame, never inside Send.
   void Send(HttpRequest request, HttpCompletion done) override {
     if (std::string refusal = Refusal(request); !refusal.empty()) {
       HttpResponse response;
       response.error = std::move(refusal);
-      if (done) done(std::move(response));
+      answers_->push_back({std::move(response), std::move(done)});
       return;
     }
     Start(std::move(request), std::move(done));
@@ -64,7 +80,10 @@ class BrowserHttpClient final : public HttpClient {
   HttpResponse SendAndWait(HttpRequest request) override {
     auto result = std::make_shared<std::optional<HttpResponse>>();
     Send(std::move(request), [result](HttpResponse response) { *result = std::move(response); });
-    while (!result->has_value()) emscripten_sleep(5);
+    while (!result->has_value()) {
+      emscripten_sleep(5);
+      Deliver();
+    }
     return std::move(**result);
   }
 
@@ -75,9 +94,19 @@ class BrowserHttpClient final : public HttpClient {
     return {};
   }
 
+  // The completions of the answers that came in since the last frame; one that sends again
+  // is answered in a later frame.
+  void Deliver() {
+    if (answers_->empty()) return;
+    Answers ready;
+    ready.swap(*answers_);
+    for (auto& answer : ready)
+      if (answer.done) answer.done(std::move(answer.response));
+  }
+
   void Start(HttpRequest request, HttpCompletion done) {
     auto pending = std::make_unique<PendingFetch>();
-    pending->clientAlive = alive_;
+    pending->answers = answers_;
     pending->request = std::move(request);
     pending->done = std::move(done);
     for (const auto& [name, value] : pending->request.headers) {
@@ -105,7 +134,8 @@ class BrowserHttpClient final : public HttpClient {
     emscripten_fetch(&attr, url.c_str());
   }
 
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::shared_ptr<Answers> answers_ = std::make_shared<Answers>();
+  engine::MainLoopTasks::Id task_;
 };
 
 }  // namespace

@@ -10,6 +10,11 @@ namespace platform {
 
 void PersistentFilesChanged() { pr_storage_sync(); }
 
-const char* JournalModePragma() { return "PRAGMA journal_mode=DELETE"; }
+// A commit's fsync waits until the page's storage holds the folder. With a journal that is
+// deleted after the commit's last fsync, a tab closed at that moment left the storage with the
+// new file and a hot journal, and the next start rolled the commit back. A persisted journal
+// ends each commit by zeroing its header and syncing it, so the sync that the game waits for
+// already holds the committed state.
+const char* JournalModePragma() { return "PRAGMA journal_mode=PERSIST"; }
 
 }  // namespace platform

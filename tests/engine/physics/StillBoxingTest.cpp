@@ -1,8 +1,10 @@
 // What stands still is not re-boxed every step, but whatever game code moves is: scenery, a
 // kinematic body and the trigger it carries, moved a few metres every step, are found by a ray
-// where they went and no longer where they were. And what left the world is boxed afresh when
-// it comes back, even into a broadphase emptied and numbering its entries from the start, as
-// between two missions: it gets the box Bullet would give it, contact margin included.
+// where they went and no longer where they were. A kinematic body's velocity follows what
+// game code does with it, however long it stood still before. And what left the world is
+// boxed afresh when it comes back, even into a broadphase emptied and numbering its entries
+// from the start, as between two missions: it gets the box Bullet would give it, contact
+// margin included.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -56,6 +58,37 @@ TEST(StillBoxingTest, MovedSceneryAndKinematicBodiesAreFoundWhereTheyWent) {
           << "step " << step;
       EXPECT_FALSE(s.World().Raycast(was + Vec3(0.f, 5.f, 0.f), Vec3(0.f, -1.f, 0.f), 10.f, hit, ~0u, c.trigger))
           << "step " << step;
+    }
+  }
+}
+
+TEST(StillBoxingTest, AKinematicBodyMovesAtTheSpeedGameCodeMovesItAfterStandingStill) {
+  struct Phase {
+    std::string what;
+    Vec3 shiftPerStep;
+    float degreesPerStep;  // about the vertical
+  };
+  const Phase phases[] = {
+      {"standing still", Vec3(0.f), 0.f},   {"sliding", Vec3(0.1f, 0.f, -0.05f), 0.f},
+      {"standing still again", Vec3(0.f), 0.f}, {"turning", Vec3(0.f), 2.f},
+      {"stopped once more", Vec3(0.f), 0.f},
+  };
+  PhysicsScene s;
+  Rigidbody& lift = s.Box("lift", Vec3(0.f));
+  lift.SetKinematic(true);
+  s.Step(3);
+  const float dt = s.engine.time.fixedDeltaTime;
+  for (const Phase& phase : phases) {
+    for (int step = 1; step <= 4; ++step) {
+      lift.transform.SetPosition(lift.transform.Position() + phase.shiftPerStep);
+      lift.transform.Rotate(Vec3(0.f, phase.degreesPerStep, 0.f));
+      s.Step();
+      const Vec3 velocity = lift.Velocity(), spin = lift.AngularVelocity();
+      const Vec3 wantedSpin(0.f, glm::radians(phase.degreesPerStep) / dt, 0.f);
+      for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(velocity[axis], phase.shiftPerStep[axis] / dt, 1e-3f) << phase.what << ", step " << step;
+        EXPECT_NEAR(spin[axis], wantedSpin[axis], 1e-3f) << phase.what << ", step " << step;
+      }
     }
   }
 }

@@ -13,7 +13,11 @@
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
 #include "game/mission/BombVideoServices.h"
+#include "game/mission/FinishAction.h"
+#include "game/mission/FinishStepAction.h"
+#include "game/mission/StepToActivate.h"
 #include "game/mission/MissionRig.h"
+#include "game/vehicles/CarPhysics.h"
 #include "game/vehicles/VehicleDamage.h"
 
 namespace game {
@@ -77,6 +81,18 @@ class ScreenLayout {
     }
     Pairs(texts_, "text", out);
     Pairs(controls_, "control", out);
+    return out.str();
+  }
+
+  /// The texts and controls of the canvas named `canvas` that no opaque panel hides, one
+  /// per line: what shows through a tinted screen drawn over it.
+  std::string ShowingThrough(const std::string& canvas) const {
+    std::ostringstream out;
+    for (const std::vector<Piece>* pieces : {&texts_, &controls_}) {
+      for (const Piece& p : *pieces) {
+        if (!Covered(p) && p.name.rfind(canvas + "/", 0) == 0) out << p.name << " shows through\n";
+      }
+    }
     return out.str();
   }
 
@@ -163,11 +179,35 @@ void Wreck(MissionRig& game) {
   game.Run(5.0);  // the wreck's panel, then the failure screen with its buttons
 }
 
+// The wreck's own panel over the stopped race, before the failure screen covers it.
+void JustWrecked(MissionRig& game) {
+  Drive(game);
+  game.Manager().cars.ActiveCar->GetComponent<VehicleDamage>()->DamageEffect(1000.f);
+  game.Run(1.0);
+}
+
 void Win(MissionRig& game) {
   Drive(game);
   ASSERT_TRUE(game.RunUntil([&] { return MissionRig::Shown(game.Manager().hud.GameCompleteScreen); }, 120.0));
   game.Run(4.0);  // the card fills, the reward and its buttons come up
 }
+
+// The player crosses the finish line first and drives onto a step: the race is won.
+void WinRace(MissionRig& game) {
+  Drive(game);
+  GameManager& m = game.Manager();
+  engine::SceneObject* line = MissionRig::Child(m.progress.CurrentLevel->gameObject, "finishLine");
+  ASSERT_NE(line, nullptr);
+  CarPhysics& player = *m.cars.ActiveCar->GetComponent<CarPhysics>();
+  line->GetComponent<FinishAction>()->CarTriggerAction(player);
+  for (engine::SceneObject* step : m.scenery.stepActivateObj->steps) {
+    if (step->ActiveSelf()) step->GetComponent<FinishStepAction>()->CarTriggerAction(player);
+  }
+  ASSERT_TRUE(game.RunUntil([&] { return MissionRig::Shown(m.hud.GameCompleteScreen); }, 30.0));
+  game.Run(4.0);
+}
+
+bool ResultShown(GameManager& m) { return MissionRig::Shown(m.hud.GameCompleteScreen) || MissionRig::Shown(m.hud.GameFailScreen); }
 
 class RaceScreensLayout : public ::testing::TestWithParam<State> {};
 
@@ -191,6 +231,8 @@ TEST_P(RaceScreensLayout, NothingOverlapsAndEveryTextFitsItsControl) {
   for (const char* canvas : {"HUD", "ResultScreens"}) {
     EXPECT_EQ(layout.IntoTopStrip(canvas, 1920.f, 150.f), "") << state.name;
   }
+  // A result screen closes the race: nothing of the race's own screen stays in sight.
+  if (ResultShown(game.Manager())) EXPECT_EQ(layout.ShowingThrough("HUD"), "") << state.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -201,7 +243,8 @@ INSTANTIATE_TEST_SUITE_P(
                       State{"BonusDriving", MissionRig::kBonusLevel, 2, 0, Drive},
                       State{"BonusBombFlying", MissionRig::kBonusLevel, 2, 0, ThrowBomb}, State{"WinScreen", 0, 0, 0, Win},
                       State{"WinEarnsCar", 0, 3, 0, Win, 3},
-                      State{"FailScreen", 1, 1, 0, Wreck}),
+                      State{"JustWrecked", 1, 1, 0, JustWrecked}, State{"FailScreen", 1, 1, 0, Wreck},
+                      State{"BonusWinScreen", MissionRig::kBonusLevel, 2, 0, WinRace}),
     [](const ::testing::TestParamInfo<State>& s) { return std::string(s.param.name); });
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST_F(RivalRace, TheBombsWindowKeepsTheBombInViewAllTheWayAndHoldsOnTheHit) {
   m.ThroughBombFuncVideo();
   ASSERT_TRUE(GrantBombVideoReward(game.engine));
   ASSERT_TRUE(cam->Watching());
-  const float aspect = 344.f / 376.f;  // the window's picture, inside its frame and caption
+  const float aspect = 344.f / 296.f;  // the window's picture, inside its frame and caption
   int framesOut = 0, framesFlown = 0;
   float highest = 0.f;
   RunUntil([&] {

@@ -1,13 +1,18 @@
-// The outbox against a real collector on 127.0.0.1, through the game's own HTTP client.
+// The outbox against a real collector on 127.0.0.1, through the game's own HTTP clients:
+// with worker threads, and as the browser page runs it, the writer and the transfers
+// stepped from frames.
 #include <gtest/gtest.h>
 
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "support/TempFolder.h"
 #include "platform/analytics/AnalyticsOutbox.h"
 #include "platform/analytics/OutboxDatabase.h"
+#include "engine/core/MainLoopTasks.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/MainLoopCurlHttpClient.h"
 #include "platform/net/TestHttpServer.h"
 
 namespace {
@@ -43,10 +48,20 @@ class FlakyCollector {
   std::vector<std::string> accepted_;
 };
 
-TEST(LoopbackCollector, ACollectorThatFailsOnceThenAcceptsReceivesEveryEventInOrderOnce) {
+struct Threading {
+  const char* name;
+  bool mainLoop;
+};
+
+class LoopbackCollector : public testing::TestWithParam<Threading> {};
+
+TEST_P(LoopbackCollector, ACollectorThatFailsOnceThenAcceptsReceivesEveryEventInOrderOnce) {
+  const bool mainLoop = GetParam().mainLoop;
   test_support::TempFolder dir;
   FlakyCollector collector;
-  auto http = platform::MakeCurlHttpClient();
+  std::unique_ptr<platform::HttpClient> http;
+  if (mainLoop) http = std::make_unique<platform::MainLoopCurlHttpClient>();
+  else http = platform::MakeCurlHttpClient();
   std::vector<std::string> sent;
   {
     platform::AnalyticsOutbox outbox({.dataDir = dir.Path(),
@@ -55,12 +70,19 @@ TEST(LoopbackCollector, ACollectorThatFailsOnceThenAcceptsReceivesEveryEventInOr
                                       .uploadBatch = 3,
                                       .uploadLinger = 0ms,
                                       .backoffFirst = 5ms,
-                                      .backoffMax = 20ms});
+                                      .backoffMax = 20ms,
+                                      .writerOnMainLoop = mainLoop});
     for (int i = 0; i < 8; ++i) {
       sent.push_back("Start_Level_" + std::to_string(i));
       outbox.Record({.backend = "firebase", .name = sent.back(), .payload = "{}"});
     }
-    ASSERT_TRUE(outbox.WaitUntilUploaded(20s));
+    // Frames as the game runs them; the bound only keeps a broken build from hanging.
+    const auto giveUp = std::chrono::steady_clock::now() + 20s;
+    while (!outbox.WaitUntilUploaded(0ms) && std::chrono::steady_clock::now() < giveUp) {
+      engine::MainLoopTasks::RunOnce();
+      std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(outbox.WaitUntilUploaded(0ms));
   }
   EXPECT_EQ(collector.Accepted(), sent);
   std::string error;
@@ -68,5 +90,9 @@ TEST(LoopbackCollector, ACollectorThatFailsOnceThenAcceptsReceivesEveryEventInOr
   ASSERT_TRUE(db) << error;
   EXPECT_TRUE(db->List({}).empty()) << "acknowledged rows leave the file";
 }
+
+INSTANTIATE_TEST_SUITE_P(Threads, LoopbackCollector,
+                         testing::Values(Threading{"WorkerThreads", false}, Threading{"MainLoop", true}),
+                         [](const testing::TestParamInfo<Threading>& threading) { return std::string(threading.param.name); });
 
 }  // namespace

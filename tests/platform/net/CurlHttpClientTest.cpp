@@ -9,6 +9,7 @@
 #include <thread>
 #include <string>
 
+#include "platform/net/ClientTestRoutes.h"
 #include "platform/net/TestHttpServer.h"
 #include "platform/net/UrlPolicy.h"
 
@@ -20,30 +21,7 @@ using test::TestHttpServer;
 class CurlHttpClientTest : public testing::Test {
  protected:
   void SetUp() override {
-    server.Routes().Get("/hello", [](const httplib::Request& request, httplib::Response& response) {
-      response.set_content("hello " + request.get_header_value("X-Player"), "text/plain");
-    });
-    server.Routes().Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
-      response.set_content(request.body, "application/json");
-    });
-    server.Routes().Get("/broken", [](const httplib::Request&, httplib::Response& response) {
-      response.status = 503;
-      response.set_content("down for maintenance", "text/plain");
-    });
-    server.Routes().Get("/truncated", [](const httplib::Request&, httplib::Response& response) {
-      // Promises 100 bytes, sends 5, then drops the connection.
-      response.set_content_provider(100, "text/plain", [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-        if (offset == 0) sink.write("short", 5);
-        return false;
-      });
-    });
-    server.Routes().Get("/big", [](const httplib::Request&, httplib::Response& response) {
-      response.set_content(std::string(4096, 'x'), "text/plain");
-    });
-    server.Routes().Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
-      server.Hold();
-      response.set_content("late", "text/plain");
-    });
+    test::AddClientTestRoutes(server);
     server.Start();
   }
 

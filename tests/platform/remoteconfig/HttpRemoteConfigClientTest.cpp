@@ -1,3 +1,6 @@
+// The configuration fetch over the game's two native HTTP clients: libcurl on worker
+// threads, and libcurl stepped from frames, the way the browser page (which has no threads)
+// fetches. Every case runs over both.
 #include "platform/remoteconfig/HttpRemoteConfigClient.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +18,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "platform/net/CurlHttpClient.h"
+#include "platform/net/MainLoopCurlHttpClient.h"
 #include "platform/net/TestHttpServer.h"
 #include "platform/remoteconfig/ConfigValuesFile.h"
 #include "support/TempFolder.h"
@@ -32,16 +36,25 @@ struct Delivery {
   std::thread::id thread;
 };
 
-class HttpRemoteConfigClientTest : public testing::Test {
+struct Transport {
+  const char* name;
+  std::unique_ptr<HttpClient> (*make)();
+};
+const Transport kTransports[] = {
+    {"WorkerThreads", [] { return MakeCurlHttpClient(); }},
+    {"MainLoop", []() -> std::unique_ptr<HttpClient> { return std::make_unique<MainLoopCurlHttpClient>(); }},
+};
+
+class ConfigFetch : public testing::Test {
  protected:
-  HttpRemoteConfigClientTest() {
+  ConfigFetch() {
     logId_ = engine::log::AddListener([this](engine::log::Level level, std::string_view line) {
       std::lock_guard lock(logMutex_);
       if (level == engine::log::Level::Warning) warnings_.emplace_back(line);
     });
     engine::log::SetQuiet(true);
   }
-  ~HttpRemoteConfigClientTest() override {
+  ~ConfigFetch() override {
     client_.reset();
     http_.reset();  // joins the workers before the engine's queue goes away
     engine::log::RemoveListener(logId_);
@@ -101,7 +114,7 @@ class HttpRemoteConfigClientTest : public testing::Test {
   engine::Engine engine_;
   TestHttpServer server_;
   test::ClosedLoopbackPort closedPort_;
-  std::unique_ptr<HttpClient> http_ = MakeCurlHttpClient();
+  std::unique_ptr<HttpClient> http_;  // set by the test's transport
   std::unique_ptr<HttpRemoteConfigClient> client_;
   std::vector<Delivery> deliveries_;
   std::mutex logMutex_;
@@ -109,7 +122,14 @@ class HttpRemoteConfigClientTest : public testing::Test {
   int logId_ = 0;
 };
 
-TEST_F(HttpRemoteConfigClientTest, ServedAnswerArrivesOnTheMainThreadAndIsCached) {
+class HttpRemoteConfigClientTest : public ConfigFetch, public testing::WithParamInterface<Transport> {
+ protected:
+  void SetUp() override { http_ = GetParam().make(); }
+};
+
+std::string TransportName(const testing::TestParamInfo<Transport>& transport) { return transport.param.name; }
+
+TEST_P(HttpRemoteConfigClientTest, ServedAnswerArrivesOnTheMainThreadAndIsCached) {
   Serve([](const httplib::Request&, httplib::Response& response) { response.set_content(kServed, "application/json"); });
   Start(ServedUrl());
   ASSERT_TRUE(RunFramesUntil([this] { return !deliveries_.empty(); }));
@@ -124,7 +144,7 @@ TEST_F(HttpRemoteConfigClientTest, ServedAnswerArrivesOnTheMainThreadAndIsCached
   EXPECT_EQ(cached->at("RemoteJsonValues"), R"({"Banner":{}})");
 }
 
-TEST_F(HttpRemoteConfigClientTest, NextStartDeliversTheCacheFirstThenTheFetchedAnswer) {
+TEST_P(HttpRemoteConfigClientTest, NextStartDeliversTheCacheFirstThenTheFetchedAnswer) {
   WriteCache(R"({"RemoteJsonValues":"cached"})");
   Serve([](const httplib::Request&, httplib::Response& response) { response.set_content(kServed, "application/json"); });
   Start(ServedUrl());
@@ -135,7 +155,7 @@ TEST_F(HttpRemoteConfigClientTest, NextStartDeliversTheCacheFirstThenTheFetchedA
   EXPECT_EQ(deliveries_[1].document, R"({"Banner":{}})");
 }
 
-TEST_F(HttpRemoteConfigClientTest, ServerDownWithACacheKeepsTheCache) {
+TEST_P(HttpRemoteConfigClientTest, ServerDownWithACacheKeepsTheCache) {
   WriteCache(R"({"RemoteJsonValues":"cached"})");
   Start(DownUrl());
   WaitForFailure();
@@ -145,7 +165,7 @@ TEST_F(HttpRemoteConfigClientTest, ServerDownWithACacheKeepsTheCache) {
   EXPECT_EQ(client_->GetString("RemoteJsonValues"), "cached");
 }
 
-TEST_F(HttpRemoteConfigClientTest, ServerDownWithoutACacheReportsDefault) {
+TEST_P(HttpRemoteConfigClientTest, ServerDownWithoutACacheReportsDefault) {
   Start(DownUrl());
   WaitForFailure();
   ASSERT_EQ(deliveries_.size(), 1u);
@@ -153,14 +173,14 @@ TEST_F(HttpRemoteConfigClientTest, ServerDownWithoutACacheReportsDefault) {
   EXPECT_EQ(deliveries_[0].document, "<none>");
 }
 
-TEST_F(HttpRemoteConfigClientTest, NoUrlAndNoCacheReportsDefault) {
+TEST_P(HttpRemoteConfigClientTest, NoUrlAndNoCacheReportsDefault) {
   Start("");
   engine_.Tick(1.0 / 60.0);
   ASSERT_EQ(deliveries_.size(), 1u);
   EXPECT_EQ(deliveries_[0].origin, ConfigOrigin::Default);
 }
 
-TEST_F(HttpRemoteConfigClientTest, SlowServerNeverHoldsUpAFrame) {
+TEST_P(HttpRemoteConfigClientTest, SlowServerNeverHoldsUpAFrame) {
   Serve([this](const httplib::Request&, httplib::Response& response) {
     server_.Hold();
     response.set_content(kServed, "application/json");
@@ -181,12 +201,15 @@ struct BadAnswer {
   std::function<void(httplib::Response&)> answer;
 };
 
-class FailedFetch : public HttpRemoteConfigClientTest, public testing::WithParamInterface<BadAnswer> {};
+class FailedFetch : public ConfigFetch, public testing::WithParamInterface<std::tuple<Transport, BadAnswer>> {
+ protected:
+  void SetUp() override { http_ = std::get<0>(GetParam()).make(); }
+};
 
 TEST_P(FailedFetch, LeavesTheCacheAndTheHeldValuesAlone) {
   const std::string before = R"({"RemoteJsonValues":"cached"})";
   WriteCache(before);
-  Serve([](const httplib::Request&, httplib::Response& response) { GetParam().answer(response); });
+  Serve([](const httplib::Request&, httplib::Response& response) { std::get<1>(GetParam()).answer(response); });
   Start(ServedUrl());
   WaitForFailure();
   ASSERT_EQ(deliveries_.size(), 1u);
@@ -197,7 +220,7 @@ TEST_P(FailedFetch, LeavesTheCacheAndTheHeldValuesAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, FailedFetch,
-    testing::Values(
+    testing::Combine(testing::ValuesIn(kTransports), testing::Values(
         BadAnswer{"ErrorStatus",
                   [](httplib::Response& r) {
                     r.status = 500;
@@ -213,10 +236,12 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         BadAnswer{"NotJson", [](httplib::Response& r) { r.set_content("<html>gateway</html>", "text/html"); }},
         BadAnswer{"NotStrings",
-                  [](httplib::Response& r) { r.set_content(R"({"RemoteJsonValues":{"Banner":{}}})", "application/json"); }}),
-    [](const testing::TestParamInfo<BadAnswer>& answer) { return std::string(answer.param.name); });
+                  [](httplib::Response& r) { r.set_content(R"({"RemoteJsonValues":{"Banner":{}}})", "application/json"); }})),
+    [](const testing::TestParamInfo<std::tuple<Transport, BadAnswer>>& param) {
+      return std::string(std::get<0>(param.param).name) + "_" + std::get<1>(param.param).name;
+    });
 
-TEST_F(HttpRemoteConfigClientTest, DamagedCacheIsSkippedWithALogLine) {
+TEST_P(HttpRemoteConfigClientTest, DamagedCacheIsSkippedWithALogLine) {
   WriteCache(R"({"RemoteJsonValues":"cut off)");
   Serve([](const httplib::Request&, httplib::Response& response) { response.set_content(kServed, "application/json"); });
   Start(ServedUrl());
@@ -228,18 +253,21 @@ TEST_F(HttpRemoteConfigClientTest, DamagedCacheIsSkippedWithALogLine) {
   EXPECT_NE(warnings_[0].find("damaged cache"), std::string::npos) << warnings_[0];
 }
 
-TEST_F(HttpRemoteConfigClientTest, ClientGoneBeforeTheAnswerIsHarmless) {
+TEST_P(HttpRemoteConfigClientTest, ClientGoneBeforeTheAnswerIsHarmless) {
   Serve([this](const httplib::Request&, httplib::Response& response) {
     server_.Hold();
     response.set_content(kServed, "application/json");
   });
   Start(ServedUrl());
+  ASSERT_TRUE(RunFramesUntil([this] { return server_.Holding() == 1; })) << "the request never reached the server";
   client_.reset();
   server_.Release();
   http_.reset();  // waits for the worker, which posts its completion to the queue
   engine_.Tick(1.0 / 60.0);
   EXPECT_TRUE(deliveries_.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Transports, HttpRemoteConfigClientTest, testing::ValuesIn(kTransports), TransportName);
 
 }  // namespace
 }  // namespace platform
