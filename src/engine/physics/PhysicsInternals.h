@@ -55,6 +55,15 @@ class StillBoxingWorld : public btDiscreteDynamicsWorld {
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
   void updateAabbs() override;
   void saveKinematicState(btScalar timeStep) override;
+  // What leaves the world leaves no box behind. A kept box is matched by the object's
+  // address, pose revision and broadphase number, and all three come round again: a
+  // broadphase emptied between missions numbers its entries from the start, and the next
+  // mission's scenery is often built where the last one's lay. Such a piece was taken for
+  // the old one and kept the box it was added with, without the contact margin of every
+  // later box, so what lay at its edge touched it or not as the allocator had placed it,
+  // and that followed the timing of other threads: seeded runs went apart.
+  void removeCollisionObject(btCollisionObject* object) override;
+  void removeRigidBody(btRigidBody* body) override;
 
  private:
   struct Boxed {
@@ -62,6 +71,10 @@ class StillBoxingWorld : public btDiscreteDynamicsWorld {
     int revision = 0;  // the object's pose and shape revision when it was boxed
     int proxy = 0;     // its broadphase entry then
   };
+  /// Forgets what was kept for `object`'s place and for the last place, which Bullet moves
+  /// into it.
+  void ForgetPlaceOf(const btCollisionObject& object);
+
   btAlignedObjectArray<Boxed> boxed_;  // by the object's place in the world's list
   // A kinematic body's velocities as Bullet worked them out from a pose it stood still in.
   struct StoodStill {

@@ -24,4 +24,23 @@ void StillBoxingWorld::updateAabbs() {
   }
 }
 
+void StillBoxingWorld::ForgetPlaceOf(const btCollisionObject& object) {
+  const int place = object.getWorldArrayIndex();
+  const int last = m_collisionObjects.size() - 1;
+  for (int i : {place, last}) {
+    if (i >= 0 && i < boxed_.size()) boxed_[i] = Boxed{};
+    if (i >= 0 && i < stoodStill_.size()) stoodStill_[i] = StoodStill{};
+  }
+}
+
+void StillBoxingWorld::removeCollisionObject(btCollisionObject* object) {
+  ForgetPlaceOf(*object);
+  btDiscreteDynamicsWorld::removeCollisionObject(object);
+}
+
+void StillBoxingWorld::removeRigidBody(btRigidBody* body) {
+  ForgetPlaceOf(*body);
+  btDiscreteDynamicsWorld::removeRigidBody(body);
+}
+
 }  // namespace engine

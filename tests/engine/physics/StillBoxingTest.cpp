@@ -1,12 +1,17 @@
 // What stands still is not re-boxed every step, but whatever game code moves is: scenery, a
 // kinematic body and the trigger it carries, moved a few metres every step, are found by a ray
 // where they went and no longer where they were. A kinematic body's velocity follows what
-// game code does with it, however long it stood still before.
+// game code does with it, however long it stood still before. And what left the world is
+// boxed afresh when it comes back, even into a broadphase emptied and numbering its entries
+// from the start, as between two missions: it gets the box Bullet would give it, contact
+// margin included.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/physics/PhysicsInternals.h"
 #include "engine/physics/PhysicsTestSupport.h"
 
 namespace engine::testing {
@@ -85,6 +90,54 @@ TEST(StillBoxingTest, AKinematicBodyMovesAtTheSpeedGameCodeMovesItAfterStandingS
         EXPECT_NEAR(spin[axis], wantedSpin[axis], 1e-3f) << phase.what << ", step " << step;
       }
     }
+  }
+}
+
+// The broadphase box of `object` and whether Bullet's own boxing of it leaves that box alone.
+bool BoxedAsBulletWould(StillBoxingWorld& world, btCollisionObject& object) {
+  const btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+  const btVector3 low = proxy.m_aabbMin, high = proxy.m_aabbMax;
+  world.updateSingleAabb(&object);
+  return low == proxy.m_aabbMin && high == proxy.m_aabbMax;
+}
+
+TEST(StillBoxingTest, WhatLeftAnEmptiedWorldAndCameBackIsBoxedAfresh) {
+  struct Case {
+    std::string what;
+    bool body;
+  };
+  for (const Case& c : {Case{"scenery", false}, Case{"a kinematic body", true}}) {
+    SCOPED_TRACE(c.what);
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher(&configuration);
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    StillBoxingWorld world(&dispatcher, &broadphase, &solver, &configuration);
+    world.setForceUpdateAllAabbs(false);
+    btBoxShape shape(btVector3(1.f, 0.5f, 1.f));
+    btTransform pose(btQuaternion::getIdentity(), btVector3(3.f, -0.5f, 7.f));
+    btRigidBody::btRigidBodyConstructionInfo info(0.f, nullptr, &shape);
+    info.m_startWorldTransform = pose;
+    btRigidBody kinematic(info);
+    kinematic.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+    btCollisionObject scenery;
+    scenery.setCollisionShape(&shape);
+    scenery.setWorldTransform(pose);
+    btCollisionObject& object = c.body ? static_cast<btCollisionObject&>(kinematic) : scenery;
+    auto add = [&] { c.body ? world.addRigidBody(&kinematic) : world.addCollisionObject(&scenery); };
+    auto remove = [&] { c.body ? world.removeRigidBody(&kinematic) : world.removeCollisionObject(&scenery); };
+
+    add();
+    world.stepSimulation(0.02f, 0, 0.02f);
+    ASSERT_TRUE(BoxedAsBulletWould(world, object));
+    // The mission ends: the world empties and its broadphase starts afresh. The same object
+    // (as a new one built at the same address would be) comes back in the next.
+    remove();
+    broadphase.resetPool(&dispatcher);
+    add();
+    world.stepSimulation(0.02f, 0, 0.02f);
+    EXPECT_TRUE(BoxedAsBulletWould(world, object));
+    remove();
   }
 }
 
