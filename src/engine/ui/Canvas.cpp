@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
@@ -18,6 +19,9 @@ float Canvas::ScaleFactorFor(const Vec2& screenPixels) const {
   if (referenceResolution.x <= 0.f || referenceResolution.y <= 0.f || screenPixels.x <= 0.f || screenPixels.y <= 0.f) {
     return 1.f;
   }
+  if (fitWholeReference) {
+    return std::min(screenPixels.x / referenceResolution.x, screenPixels.y / referenceResolution.y);
+  }
   // Blending in log space keeps the scale symmetric: a window twice as wide and half as
   // tall as the reference comes out at 1 with an even match.
   const float logWidth = std::log2(screenPixels.x / referenceResolution.x);
@@ -34,12 +38,14 @@ RectTransform& Canvas::Rect() {
 }
 
 void Canvas::ApplyScreen(const Vec2& screenPixels) {
-  if (screenPixels != scaledFor_ || referenceResolution != scaledReference_ || matchWidthOrHeight != scaledMatch_) {
+  if (screenPixels != scaledFor_ || referenceResolution != scaledReference_ || matchWidthOrHeight != scaledMatch_ ||
+      fitWholeReference != scaledFitWhole_) {
     scaleFactor_ = ScaleFactorFor(screenPixels);
     size_ = screenPixels / scaleFactor_;
     scaledFor_ = screenPixels;
     scaledReference_ = referenceResolution;
     scaledMatch_ = matchWidthOrHeight;
+    scaledFitWhole_ = fitWholeReference;
   }
   Rect().ApplyRootLayout(size_);
 }

@@ -19,6 +19,10 @@ class Canvas : public Behaviour {
   Vec2 referenceResolution{1080.f, 1920.f};
   /// 0 scales to fit the width, 1 the height; in between blends the two.
   float matchWidthOrHeight = 0.5f;
+  /// Scales so the whole reference fits the screen (the smaller of fitting the width and
+  /// fitting the height), whatever `matchWidthOrHeight` says: a layout drawn for 9:16 then
+  /// keeps its proportions on a taller phone or a squarer tablet and only gains room.
+  bool fitWholeReference = false;
   /// Higher orders draw above (and take taps before) lower ones.
   int sortingOrder = 0;
 
@@ -43,6 +47,7 @@ class Canvas : public Behaviour {
   // What the scale was last worked out from: the same screen and settings give the same one.
   Vec2 scaledFor_{0.f}, scaledReference_{0.f};
   float scaledMatch_ = -1.f;
+  bool scaledFitWhole_ = false;
   WeakRef<RectTransform> rect_;
 };
 

@@ -12,6 +12,7 @@
 #include "game/ads/panels/AdBreakHandler.h"
 #include "game/ads/panels/AdBreakPanelHandler.h"
 #include "game/ads/panels/InterstitialPanelHandler.h"
+#include "game/scenes/ScreenCanvas.h"
 
 namespace game {
 
@@ -73,7 +74,7 @@ engine::Button& FormButton(engine::Engine& engine, ConsentFormScreen& form, cons
 }  // namespace
 
 void AdPanelsBuilder::Build(engine::Engine& engine) {
-  engine::SceneObject& canvas = engine::CreateCanvas(engine, "AdPanels", kPanelsSortingOrder);
+  engine::SceneObject& canvas = CreateScreenCanvas(engine, "AdPanels", kPanelsSortingOrder);
   engine.DontDestroyOnLoad(canvas);
   BuildLoadingPanel(engine, canvas.transform);
   BuildAdBreakPanel(engine, canvas.transform);

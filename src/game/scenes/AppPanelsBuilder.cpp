@@ -9,6 +9,7 @@
 #include "game/menus/NetCheckerUser.h"
 #include "game/menus/RamManager.h"
 #include "game/menus/RateUsController.h"
+#include "game/scenes/ScreenCanvas.h"
 
 namespace game {
 
@@ -73,11 +74,11 @@ engine::Button& PanelButton(engine::Engine& engine, const char* name, engine::Tr
 void AppPanelsBuilder::Build(engine::Engine& engine) {
   if (engine.FindObjectOfType<NetCheckerUser>(true)) return;
   engine::Engine::BuildScope scope(engine);
-  engine::SceneObject& panels = engine::CreateCanvas(engine, "AppPanels", kPanelsOrder);
+  engine::SceneObject& panels = CreateScreenCanvas(engine, "AppPanels", kPanelsOrder);
   engine.DontDestroyOnLoad(panels);
   BuildRateUs(engine, panels.transform);
   BuildRamPanel(engine, panels.transform);
-  engine::SceneObject& offline = engine::CreateCanvas(engine, "NoInternetCanvas", kNoInternetOrder);
+  engine::SceneObject& offline = CreateScreenCanvas(engine, "NoInternetCanvas", kNoInternetOrder);
   engine.DontDestroyOnLoad(offline);
   BuildNoInternet(engine, offline.transform);
 }

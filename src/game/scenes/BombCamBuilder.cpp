@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/mission/GameManager.h"
+#include "game/scenes/ScreenCanvas.h"
 #include "game/scenes/ShowroomStandBuilder.h"
 #include "game/vehicles/BombCam.h"
 #include "game/vehicles/BombLauncher.h"
@@ -42,7 +43,7 @@ void BombCamBuilder::Build(engine::Engine& engine, GameManager& manager) {
   auto& cam = lensObject.AddComponent<BombCam>();
   cam.lens = &lens;
 
-  engine::SceneObject& canvas = engine::CreateCanvas(engine, "BombCamCanvas", kCanvasOrder);
+  engine::SceneObject& canvas = CreateScreenCanvas(engine, "BombCamCanvas", kCanvasOrder);
   const UiLayout at = UiLayout::Anchored({1.f, 1.f}, kWindowCorner - kWindowSize * 0.5f, kWindowSize);
   engine::Image& frame = engine::CreateImage(engine, "bombCamWindow", canvas.transform, at, kFrameColour);
   frame.raycastTarget = false;

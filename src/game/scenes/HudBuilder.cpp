@@ -10,6 +10,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/mission/GameManager.h"
 #include "game/scenes/MenuLook.h"
+#include "game/scenes/ScreenCanvas.h"
 #include "game/vehicles/VehicleStandardInput.h"
 
 namespace game {
@@ -143,7 +144,7 @@ engine::SceneObject& HudBuilder::Panel(engine::Engine& engine, engine::Transform
 }
 
 void HudBuilder::BuildPanels(engine::Engine& engine, GameManager& manager) {
-  engine::SceneObject& screens = engine::CreateCanvas(engine, "Screens", 10);
+  engine::SceneObject& screens = CreateScreenCanvas(engine, "Screens", 10);
   engine::Transform& root = screens.transform;
   // The race's caption and meters stay up at the top behind these translucent panels, so
   // both speak from lower down: above the middle, clear of the upgrade offer that may show
@@ -170,7 +171,7 @@ void HudBuilder::BuildPanels(engine::Engine& engine, GameManager& manager) {
 
 void HudBuilder::Build(engine::Engine& engine, GameManager& manager, VehicleStandardInput& pedal,
                        const SceneTuning& tuning) {
-  engine::SceneObject& canvas = engine::CreateCanvas(engine, "HUD", 0);
+  engine::SceneObject& canvas = CreateScreenCanvas(engine, "HUD", 0);
   engine::Transform& hud =
       engine::CreateUiObject(engine, "belowTopBanner", canvas.transform, UiLayout::Stretch(Vec2(0.f), Vec2(0.f, kTopBannerStrip)))
           .gameObject.transform;

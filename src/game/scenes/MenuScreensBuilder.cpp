@@ -4,6 +4,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/scenes/GarageBuilder.h"
 #include "game/scenes/ModeSettingsBuilder.h"
+#include "game/scenes/ScreenCanvas.h"
 #include "game/scenes/UpgradesBuilder.h"
 
 namespace game {
@@ -14,7 +15,7 @@ constexpr int kMenuCanvasOrder = 12;
 }  // namespace
 
 void MenuScreensBuilder::Build(engine::Engine& engine, GameManager& manager, const CarCatalogue& cars) {
-  engine::SceneObject& canvas = engine::CreateCanvas(engine, "MenuScreens", kMenuCanvasOrder);
+  engine::SceneObject& canvas = CreateScreenCanvas(engine, "MenuScreens", kMenuCanvasOrder);
   Upgrades& upgrades = UpgradesBuilder::Build(engine, manager, canvas.transform);
   GarageBuilder::Build(engine, manager, canvas.transform, cars, &upgrades);
   ModeSettingsBuilder::BuildModePanel(engine, manager, canvas.transform);

@@ -14,6 +14,7 @@
 #include "game/mission/RestBehindResult.h"
 #include "game/mission/RewardBar.h"
 #include "game/scenes/MenuLook.h"
+#include "game/scenes/ScreenCanvas.h"
 
 namespace game {
 
@@ -250,7 +251,7 @@ engine::SceneObject& ResultScreensBuilder::BuildScreen(engine::Engine& engine, e
 }
 
 engine::SceneObject& ResultScreensBuilder::BuildLoading(engine::Engine& engine) {
-  engine::SceneObject& canvas = engine::CreateCanvas(engine, "LoadingCanvas", 30);
+  engine::SceneObject& canvas = CreateScreenCanvas(engine, "LoadingCanvas", 30);
   engine::SceneObject& overlay =
       engine::CreateImage(engine, "Loading", canvas.transform, UiLayout::Stretch(), Vec4(0.03f, 0.03f, 0.05f, 1.f))
           .gameObject;
@@ -266,7 +267,7 @@ engine::SceneObject& ResultScreensBuilder::BuildLoading(engine::Engine& engine) 
 
 void ResultScreensBuilder::Build(engine::Engine& engine, GameManager& manager, const CarCatalogue& cars) {
   engine::SceneObject& loading = BuildLoading(engine);
-  engine::SceneObject& canvas = engine::CreateCanvas(engine, "ResultScreens", 20);
+  engine::SceneObject& canvas = CreateScreenCanvas(engine, "ResultScreens", 20);
   manager.hud.GameCompleteScreen = &BuildScreen(engine, canvas.transform, "GameCompleteScreen", true, cars, loading);
   manager.hud.GameFailScreen = &BuildScreen(engine, canvas.transform, "GameFailScreen", false, cars, loading);
 }

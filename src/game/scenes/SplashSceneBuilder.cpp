@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/menus/SplashController.h"
+#include "game/scenes/ScreenCanvas.h"
 
 namespace game {
 
@@ -103,7 +104,7 @@ void SplashSceneBuilder::BuildShowCar(engine::Engine& engine) {
 }
 
 void SplashSceneBuilder::BuildOverlay(engine::Engine& engine) {
-  engine::SceneObject& canvas = engine::CreateCanvas(engine, "SplashCanvas", 40);
+  engine::SceneObject& canvas = CreateScreenCanvas(engine, "SplashCanvas", 40);
   engine::Transform& root = canvas.transform;
   engine::CreateText(engine, "gameTitle", root, UiLayout::Anchored({0.5f, 1.f}, {0.f, -330.f}, {1000.f, 190.f}),
                      "PEDAL RUSH", 170.f)

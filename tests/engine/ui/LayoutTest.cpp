@@ -52,6 +52,31 @@ TEST(Layout, AnchoredElementsFollowTheScreenShape) {
   }
 }
 
+TEST(Layout, ACanvasThatFitsTheWholeReferenceKeepsItsShapeOnEveryScreen) {
+  Engine engine;
+  SceneObject& object = CreateCanvas(engine, "Screens");
+  Canvas& canvas = *object.GetComponent<Canvas>();
+  canvas.fitWholeReference = true;
+  const struct {
+    Vec2 screen;
+    float scale;  // screen pixels per unit: the smaller of fitting the width and the height
+    Vec2 size;    // the canvas in units: the reference, with room added along one side only
+  } cases[] = {
+      {{1080.f, 1920.f}, 1.f, {1080.f, 1920.f}},
+      {{1080.f, 2340.f}, 1.f, {1080.f, 2340.f}},     // a tall phone: as wide as the reference
+      {{1536.f, 2048.f}, 1.0667f, {1440.f, 1920.f}},  // a tablet: as tall as the reference
+      {{1920.f, 1080.f}, 0.5625f, {3413.3f, 1920.f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
+    Ui(engine).SetScreenSize(c.screen);
+    Ui(engine).UpdateLayout();
+    EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-3f);
+    EXPECT_NEAR(canvas.Size().x, c.size.x, 0.5f);
+    EXPECT_NEAR(canvas.Size().y, c.size.y, 0.5f);
+  }
+}
+
 TEST(Layout, ScaleOfAParentScalesItsChildrenAroundItsPivot) {
   Engine engine;
   SceneObject& canvas = CreateCanvas(engine, "HUD");

@@ -221,18 +221,23 @@ TEST_P(RaceScreensLayout, NothingOverlapsAndEveryTextFitsItsControl) {
   });
   engine::Ui(game.engine).SetScreenSize({1080.f, 1920.f});
   if (state.reach) state.reach(game);
-  game.Run(0.1);
-  const ScreenLayout layout(game.engine);
-  if (!layout.HasFont()) GTEST_SKIP() << "no UI font to measure the texts with";
-  EXPECT_EQ(layout.Faults(), "") << state.name;
-  // A 320x50 banner at the top of a 1080x1920 phone (three pixels a point) takes its top
-  // 150 pixels; the race's and the result screens' captions, counters and buttons must
-  // stay readable below it.
-  for (const char* canvas : {"HUD", "ResultScreens"}) {
-    EXPECT_EQ(layout.IntoTopStrip(canvas, 1920.f, 150.f), "") << state.name;
+  // The 9:16 phone the screens are drawn for and a tall one (9:19.5, as most phones now are).
+  for (const engine::Vec2 screen : {engine::Vec2(1080.f, 1920.f), engine::Vec2(1080.f, 2340.f)}) {
+    SCOPED_TRACE(testing::Message() << state.name << " on " << screen.x << "x" << screen.y);
+    engine::Ui(game.engine).SetScreenSize(screen);
+    game.Run(0.1);
+    const ScreenLayout layout(game.engine);
+    if (!layout.HasFont()) GTEST_SKIP() << "no UI font to measure the texts with";
+    EXPECT_EQ(layout.Faults(), "");
+    // A 320x50 banner at the top of a phone three pixels a point wide takes its top 150
+    // pixels; the race's and the result screens' captions, counters and buttons must stay
+    // readable below it.
+    for (const char* canvas : {"HUD", "ResultScreens"}) {
+      EXPECT_EQ(layout.IntoTopStrip(canvas, screen.y, 150.f), "");
+    }
+    // A result screen closes the race: nothing of the race's own screen stays in sight.
+    if (ResultShown(game.Manager())) EXPECT_EQ(layout.ShowingThrough("HUD"), "");
   }
-  // A result screen closes the race: nothing of the race's own screen stays in sight.
-  if (ResultShown(game.Manager())) EXPECT_EQ(layout.ShowingThrough("HUD"), "") << state.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
