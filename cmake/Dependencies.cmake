@@ -1,5 +1,6 @@
-# Every outside library comes from Debian's archive (scripts/setup); each gets one
-# pr:: alias so the module list reads the same whatever the package calls itself.
+# Every outside library comes from Debian's archive (scripts/setup; Bullet preferably built
+# from its Debian source package by scripts/bullet); each gets one pr:: alias so the module
+# list reads the same whatever the package calls itself.
 if(EMSCRIPTEN)
   include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
   return()
@@ -20,9 +21,22 @@ find_package(nlohmann_json REQUIRED)
 add_library(pr::json INTERFACE IMPORTED)
 target_link_libraries(pr::json INTERFACE nlohmann_json::nlohmann_json)
 
-pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+# Bullet: the static libraries scripts/bullet builds from Debian's source package when they
+# are there (the physics steps faster), else Debian's shared ones, with the same results.
+set(PEDALRUSH_BULLET_PREFIX ${PROJECT_SOURCE_DIR}/build-deps/bullet/prefix CACHE PATH
+    "Where scripts/bullet installed the static Bullet libraries")
 add_library(pr::bullet INTERFACE IMPORTED)
-target_link_libraries(pr::bullet INTERFACE PkgConfig::BULLET)
+set(pr_bullet_lib ${PEDALRUSH_BULLET_PREFIX}/lib)
+if(EXISTS ${pr_bullet_lib}/libBulletDynamics.a)
+  message(STATUS "Bullet: static, from ${PEDALRUSH_BULLET_PREFIX}")
+  target_include_directories(pr::bullet SYSTEM INTERFACE ${PEDALRUSH_BULLET_PREFIX}/include/bullet)
+  target_link_libraries(pr::bullet INTERFACE ${pr_bullet_lib}/libBulletDynamics.a
+                        ${pr_bullet_lib}/libBulletCollision.a ${pr_bullet_lib}/libLinearMath.a)
+else()
+  message(STATUS "Bullet: Debian's shared libraries (scripts/bullet builds the faster static ones)")
+  pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+  target_link_libraries(pr::bullet INTERFACE PkgConfig::BULLET)
+endif()
 
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 add_library(pr::sdl2 INTERFACE IMPORTED)
