@@ -55,6 +55,7 @@ class StillBoxingWorld : public btDiscreteDynamicsWorld {
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
   void updateAabbs() override;
   void saveKinematicState(btScalar timeStep) override;
+  void solveConstraints(btContactSolverInfo& info) override;
   // What leaves the world leaves no box behind. A kept box is matched by the object's
   // address, pose revision and broadphase number, and all three come round again: a
   // broadphase emptied between missions numbers its entries from the start, and the next
