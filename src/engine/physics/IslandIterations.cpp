@@ -42,12 +42,13 @@ class IslandBatches : public btSimulationIslandManager::IslandCallback {
 
   void processIsland(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds, int numManifolds,
                      int islandId) override {
-    int first = 0;
-    while (first < sorted_.size() && IslandOf(sorted_[first]) != islandId) ++first;
+    // Bullet hands the islands over by rising number, the order the constraints are sorted
+    // in: this island's constraints start where the last island's ended.
+    int first = next_ > 0 && IslandOf(sorted_[next_ - 1]) < islandId ? next_ : 0;
+    while (first < sorted_.size() && IslandOf(sorted_[first]) < islandId) ++first;
     int count = 0;
-    for (int i = first; i < sorted_.size(); ++i) {
-      if (IslandOf(sorted_[i]) == islandId) ++count;
-    }
+    while (first + count < sorted_.size() && IslandOf(sorted_[first + count]) == islandId) ++count;
+    next_ = first + count;
     Batch& batch = BatchFor(IterationsOf(bodies, numBodies));
     for (int i = 0; i < numBodies; ++i) batch.bodies.push_back(bodies[i]);
     for (int i = 0; i < numManifolds; ++i) batch.manifolds.push_back(manifolds[i]);
@@ -98,6 +99,7 @@ class IslandBatches : public btSimulationIslandManager::IslandCallback {
   btIDebugDraw* draw_;
   const btAlignedObjectArray<btTypedConstraint*>& sorted_;
   std::vector<Batch> batches_;  // few: one per number of passes asked for
+  int next_ = 0;                // where the last island's constraints ended
 };
 
 }  // namespace
