@@ -153,6 +153,8 @@ class PhysicsWorld {
 
   void Sync();
   void SyncColliders();
+  /// The nearest enabled body on the collider's object or an ancestor.
+  Rigidbody* OwnerBody(const Collider& c);
   void SyncBodies();
   void SyncJoints();
   void WriteBack();
@@ -178,6 +180,10 @@ class PhysicsWorld {
   std::array<std::string, kLayerCount> layerNames_{};
   std::array<std::bitset<kLayerCount>, kLayerCount> ignoredLayers_{};
   std::vector<Rigidbody*> bodies_;
+  // The objects carrying a registered body, sorted; a body is registered exactly while it is
+  // enabled on an active object, so an object not listed has no body a collider could join.
+  std::vector<const SceneObject*> bodyObjects_;
+  bool bodyObjectsStale_ = true;
   std::vector<Collider*> colliders_;
   std::vector<ConfigurableJoint*> joints_;
   std::vector<std::pair<Rigidbody*, Rigidbody*>> jointBodies_;  // per joint: own and connected body, this step
