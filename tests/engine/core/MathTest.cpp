@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Rotations an animated roll meets: a pure roll (its pitch and yaw come out as signed zeros),
+// general ones, and both gimbal locks, where the roll folds into the yaw.
+const Vec3 kRotations[] = {{0.f, 0.f, 0.f},   {0.f, 0.f, 10.f},   {0.f, 0.f, -150.f}, {-0.f, 0.f, 4.f},
+                           {10.f, 20.f, 30.f}, {350.f, 180.f, 5.f}, {90.f, 30.f, 40.f}, {270.f, 10.f, 20.f}};
+
+TEST(Math, EulerAnglesWithZIsEulerAnglesWithItsZReplacedToTheBit) {
+  for (const Vec3& e : kRotations) {
+    const Quat q = math::Euler(e);
+    Vec3 expected = math::EulerAngles(q);
+    expected.z = 123.5f;
+    EXPECT_TRUE(SameBits(math::EulerAnglesWithZ(q, 123.5f), expected)) << e.x << "," << e.y << "," << e.z;
+  }
+}
+
+TEST(Math, EulerMatchesTheProductOfAxisTurnsToTheBitAlsoForSignedZeros) {
+  for (const Vec3& e : kRotations) {
+    for (const Vec3& signs : {Vec3(1.f), Vec3(-1.f)}) {
+      const Vec3 d = e * signs;  // -0 turns as well as +0
+      constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
+      const Quat expected = glm::angleAxis(d.y * kDegToRad, math::kUp) * glm::angleAxis(d.x * kDegToRad, math::kRight) *
+                            glm::angleAxis(d.z * kDegToRad, math::kForward);
+      EXPECT_TRUE(SameBits(math::Euler(d), expected)) << d.x << "," << d.y << "," << d.z;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine
