@@ -53,6 +53,8 @@ Vec3 EulerAnglesWithZ(const Quat& rotation, float zDegrees) {
 }
 
 float WrapAngle(float degrees) {
+  // Already in range (also -0, which fmod keeps): what fmod would hand back unchanged.
+  if (degrees >= 0.f && degrees < 360.f) return degrees;
   float a = std::fmod(degrees, 360.f);
   if (a < 0.f) a += 360.f;
   if (a >= 360.f) a -= 360.f;

@@ -38,5 +38,16 @@ TEST(Math, EulerMatchesTheProductOfAxisTurnsToTheBitAlsoForSignedZeros) {
   }
 }
 
+TEST(Math, WrapAngleLandsIn0To360KeepingWhatIsInRangeToTheBit) {
+  struct Case {
+    float degrees, wrapped;
+  };
+  const Case cases[] = {{0.f, 0.f},     {-0.f, -0.f},   {359.5f, 359.5f}, {360.f, 0.f},
+                        {725.f, 5.f},   {-10.f, 350.f}, {-360.f, -0.f},   {-1e-6f, 0.f}};
+  for (const Case& c : cases) {
+    EXPECT_TRUE(SameBits(math::WrapAngle(c.degrees), c.wrapped)) << c.degrees << " -> " << math::WrapAngle(c.degrees);
+  }
+}
+
 }  // namespace
 }  // namespace engine
