@@ -59,6 +59,7 @@ void RectTransform::ApplyRootLayout(const Vec2& size) {
 }
 
 void RectTransform::RecordScreenRect(const Mat4& worldToScreen, const UiRect& clip) {
+  rootPlacedFrom_.screenKey = 0;  // the rectangle recorded now is not the root one
   // The corners go through the whole Transform chain, so scales (a pulsing button) and
   // moved parents show on screen and in hit testing alike.
   const UiRect local = LocalRect();
@@ -89,6 +90,15 @@ void RectTransform::Place(const Vec2& parentSize, const Vec2& parentPivot, const
   placedFrom_ = inputs;
   // Writing the local position bumps the version; what counts is the pose placed from.
   placedFrom_.transformVersion = transform.Version();
+}
+
+void RectTransform::PlaceAsRoot(const Mat4& worldToScreen, std::uint64_t screenKey) {
+  // A canvas's root lies still on a still screen, but its layout runs every frame.
+  const PlacedFrom inputs{parentSize_, Vec2(0.f), anchorMin, anchorMax, pivot, sizeDelta, UiRect::Unbounded(),
+                          screenKey, transform.Version()};
+  if (screenKey != 0 && std::memcmp(&inputs, &rootPlacedFrom_, sizeof inputs) == 0) return;
+  RecordScreenRect(worldToScreen, UiRect::Unbounded());
+  rootPlacedFrom_ = inputs;
 }
 
 Vec2 RectTransform::AnchorReference(const Vec2& parentSize, const Vec2& parentPivot) const {
