@@ -53,9 +53,10 @@ Vec3 EulerAnglesWithZ(const Quat& rotation, float zDegrees) {
 }
 
 float WrapAngle(float degrees) {
-  // Already in range (also -0, which fmod keeps): what fmod would hand back unchanged.
+  // fmod hands back what is less than a turn either way exactly as it is (-0 too), and
+  // most angles are already in range.
   if (degrees >= 0.f && degrees < 360.f) return degrees;
-  float a = std::fmod(degrees, 360.f);
+  float a = degrees > -360.f && degrees < 0.f ? degrees : std::fmod(degrees, 360.f);
   if (a < 0.f) a += 360.f;
   if (a >= 360.f) a -= 360.f;
   return a;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Math.h"
@@ -38,14 +39,24 @@ TEST(Math, EulerMatchesTheProductOfAxisTurnsToTheBitAlsoForSignedZeros) {
   }
 }
 
-TEST(Math, WrapAngleLandsIn0To360KeepingWhatIsInRangeToTheBit) {
+TEST(Math, WrapAngleLandsIn0To360AsFmodWould) {
   struct Case {
     float degrees, wrapped;
   };
   const Case cases[] = {{0.f, 0.f},     {-0.f, -0.f},   {359.5f, 359.5f}, {360.f, 0.f},
-                        {725.f, 5.f},   {-10.f, 350.f}, {-360.f, -0.f},   {-1e-6f, 0.f}};
+                        {725.f, 5.f},   {-10.f, 350.f}, {-360.f, -0.f},   {-1e-6f, 0.f},
+                        {-359.5f, 0.5f}, {-725.f, 355.f}};
   for (const Case& c : cases) {
     EXPECT_TRUE(SameBits(math::WrapAngle(c.degrees), c.wrapped)) << c.degrees << " -> " << math::WrapAngle(c.degrees);
+  }
+  // Everywhere else too, to the bit: what fmod makes of the angle, moved into range.
+  for (float d = -1000.f; d < 1000.f; d += 0.37f) {
+    for (float degrees : {d, std::nextafter(d, 0.f), -1e-30f * d}) {
+      float a = std::fmod(degrees, 360.f);
+      if (a < 0.f) a += 360.f;
+      if (a >= 360.f) a -= 360.f;
+      ASSERT_TRUE(SameBits(math::WrapAngle(degrees), a)) << degrees;
+    }
   }
 }
 
