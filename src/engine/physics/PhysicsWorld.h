@@ -184,6 +184,10 @@ class PhysicsWorld {
   // enabled on an active object, so an object not listed has no body a collider could join.
   std::vector<const SceneObject*> bodyObjects_;
   bool bodyObjectsStale_ = true;
+  // SceneObject::TriggerListenersAdded() at the last sync: while it stands still, no
+  // collider's or body's listener count can differ from the one it entered the world with.
+  std::uint64_t listenersSeen_ = ~std::uint64_t{0};
+  bool listenersMoved_ = true;  // during a sync: it moved since the one before
   std::vector<Collider*> colliders_;
   std::vector<ConfigurableJoint*> joints_;
   std::vector<std::pair<Rigidbody*, Rigidbody*>> jointBodies_;  // per joint: own and connected body, this step

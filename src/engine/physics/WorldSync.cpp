@@ -88,6 +88,9 @@ void PhysicsWorld::Sync() {
   // that left, so the next mission's pairs came up in an order set by how the last one
   // had played out: a change behind one result screen changed every mission after it.
   if (bullet_->world.getNumCollisionObjects() == 0) bullet_->broadphase.resetPool(&bullet_->dispatcher);
+  const std::uint64_t listeners = SceneObject::TriggerListenersAdded();
+  listenersMoved_ = listeners != listenersSeen_;
+  listenersSeen_ = listeners;
   SyncColliders();
   structureChanged_ = false;
   SyncBodies();
@@ -137,7 +140,7 @@ void PhysicsWorld::SyncColliders() {
     if (c->standalone_) {
       btCollisionObject& o = *c->standalone_;
       // A new layer or a new trigger listener: the pair search must look at it afresh.
-      if (c->gameObject.Layer() != c->layer_ || bt::TriggerListenersOf(o) != c->listeners_) {
+      if (c->gameObject.Layer() != c->layer_ || (listenersMoved_ && bt::TriggerListenersOf(o) != c->listeners_)) {
         bullet_->world.removeCollisionObject(&o);
         c->layer_ = c->gameObject.Layer();
         c->listeners_ = bt::TriggerListenersOf(o);
@@ -240,7 +243,8 @@ void PhysicsWorld::SyncBodies() {
       RebuildCompound(*b);
       continue;
     }
-    if (b->inWorld_ && (b->gameObject.Layer() != b->layer_ || bt::TriggerListenersOf(*b->body_) != b->listeners_)) {
+    if (b->inWorld_ && (b->gameObject.Layer() != b->layer_ ||
+                        (listenersMoved_ && bt::TriggerListenersOf(*b->body_) != b->listeners_))) {
       RemoveFromWorld(*b);
       AddToWorld(*b);
     }
