@@ -1,5 +1,7 @@
 #include "platform/store/WalCheckpointer.h"
 
+#include <pthread.h>
+#include <sched.h>
 #include <sqlite3.h>
 
 #include <string>
@@ -53,9 +55,22 @@ WalCheckpointer::WalCheckpointer(sqlite3* game, sqlite3* own, bool startLog) : g
   sqlite3_wal_hook(own_, &WalCheckpointer::OnOwnCommit, this);
   working_ = startLog;
   thread_ = std::thread([this, startLog] {
+    YieldToTheGame();
     if (startLog) StartLog();
     Run();
   });
+}
+
+// Woken, a thread of normal policy may take the CPU from the game's thread at once, which on
+// a busy machine then waits for a turn (milliseconds, measured in the middle of a setter).
+// The batch policy never preempts on waking; it keeps its fair share of the CPU (a lower
+// priority would leave a setter waiting on the gate behind everything else).
+void WalCheckpointer::YieldToTheGame() {
+#ifdef SCHED_BATCH
+  sched_param param{};
+  param.sched_priority = 0;
+  pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
+#endif
 }
 
 // Starts the log with this thread's commit, so that the game's first setter does not sync
@@ -82,16 +97,23 @@ WalCheckpointer::~WalCheckpointer() {
 
 void WalCheckpointer::BeginWrite() {
   std::unique_lock lock(mutex_);
-  if (writeDepth_ == 0) gateOpened_.wait(lock, [this] { return !gateClosed_; });
+  if (writeDepth_ == 0) gateOpened_.wait(lock, [this] { return !gateClosed_ && !holdWrites_; });
   ++writeDepth_;
 }
 
 void WalCheckpointer::EndWrite() {
-  std::lock_guard lock(mutex_);
-  if (--writeDepth_ > 0) return;
-  ++writesDone_;
-  lastWriteEnd_ = Clock::now();
-  writeEnded_.notify_one();
+  bool wake = false;
+  {
+    std::lock_guard lock(mutex_);
+    if (--writeDepth_ > 0) return;
+    ++writesDone_;
+    lastWriteEnd_ = Clock::now();
+    writeEnded_.notify_one();
+    wake = std::exchange(wakeAfterWrite_, false);
+  }
+  // Woken only now, the thread never checkpoints under a write that is still going on, which
+  // would make that write the one to find the log all copied and start it over.
+  if (wake) wake_.notify_one();
 }
 
 bool WalCheckpointer::Idle() {
@@ -119,7 +141,8 @@ void WalCheckpointer::NoteLogLength(int pages) {
   }
   lastPages_ = pages;
   const bool backfill = pages >= askAt_;
-  const bool force = pages >= forceAt_;
+  const bool hold = pages >= kPagesBeforeWritesWait;
+  const bool force = pages >= forceAt_ || hold;
   if (!startedOver && !backfill && !force) return;
   if (backfill) askAt_ = pages + kPagesPerCheckpoint;
   if (force) forceAt_ = pages + kPagesPerCheckpoint;
@@ -129,8 +152,9 @@ void WalCheckpointer::NoteLogLength(int pages) {
     if (startedOver) restartPending_ = false;
     backfillWanted_ = backfillWanted_ || backfill;
     restartForced_ = restartForced_ || force;
+    holdWrites_ = holdWrites_ || hold;
+    wakeAfterWrite_ = wakeAfterWrite_ || backfill || force;
   }
-  if (backfill || force) wake_.notify_one();
 }
 
 bool WalCheckpointer::Quiet() const {
@@ -165,6 +189,9 @@ void WalCheckpointer::Run() {
     lock.lock();
     working_ = false;
     if (restarted) restartPending_ = false;
+    // Held writes go on whether or not this try started the log over; a log still too long
+    // holds the next one again, so a storm goes at the pace the thread can keep.
+    if (std::exchange(holdWrites_, false)) gateOpened_.notify_all();
   }
 }
 

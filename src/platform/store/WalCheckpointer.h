@@ -40,6 +40,9 @@ class WalCheckpointer {
   /// last of the log to be copied and the header synced. 4000 pages (16 MB) keeps that to one
   /// write in four thousand even for a stream of one-page commits.
   static constexpr int kPagesBeforeForcedRestart = 4 * kPagesPerCheckpoint;
+  /// A write storm grows the log while the thread copies it (on a busy disk for tens of
+  /// milliseconds); past this length each write waits for the thread's restart to finish.
+  static constexpr int kPagesBeforeWritesWait = 2 * kPagesBeforeForcedRestart;
 
   /// Watches the commits of `game` (the connection that writes `file`) and checkpoints
   /// `file` from a thread; null when the second connection cannot be opened, and then
@@ -66,6 +69,7 @@ class WalCheckpointer {
 
  private:
   WalCheckpointer(sqlite3* game, sqlite3* own, bool startLog);
+  static void YieldToTheGame();
   void StartLog();
   static int OnGameCommit(void* self, sqlite3* db, const char* name, int pages);
   static int OnOwnCommit(void* self, sqlite3* db, const char* name, int pages);
@@ -96,9 +100,11 @@ class WalCheckpointer {
   bool backfillWanted_ = false;
   bool restartForced_ = false;
   bool restartPending_ = false;  // checkpointed, but the log has not started over yet
+  bool wakeAfterWrite_ = false;  // asked for during a write: wake the thread when it ends
   bool working_ = false;
   bool stopping_ = false;
   bool gateClosed_ = false;
+  bool holdWrites_ = false;  // the log is too long: writes wait for the restart under way
   int writeDepth_ = 0;
   long writesDone_ = 0;
   Clock::time_point lastWriteEnd_{};

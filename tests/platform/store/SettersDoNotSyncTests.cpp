@@ -95,14 +95,15 @@ struct WritePattern {
   int burst;                        // writes between pauses
   std::chrono::milliseconds pause;  // 0: never pauses
   int perBatch;                     // 1: each write commits on its own
+  int restartsAtLeast;              // by the thread; a stream is held off only once per 4000 pages
 };
 
-// Pauses longer than the lull the thread waits for; the streams pass the length at which the
-// log is started over without one, twice.
+// Pauses longer than the lull the thread waits for; the streams pass twice the length at
+// which the log is started over without one (the first restart comes a little after it).
 const WritePattern kPatterns[] = {
-    {"PausesNowAndThen", 3000, 600, std::chrono::milliseconds(120), 1},
-    {"NeverPauses", 9000, 9000, std::chrono::milliseconds(0), 1},
-    {"NeverPausesInBatches", 27000, 27000, std::chrono::milliseconds(0), 3},
+    {"PausesNowAndThen", 3000, 600, std::chrono::milliseconds(120), 1, 2},
+    {"NeverPauses", 9000, 9000, std::chrono::milliseconds(0), 1, 1},
+    {"NeverPausesInBatches", 27000, 27000, std::chrono::milliseconds(0), 3, 1},
 };
 
 class SettersDoNotSync : public ::testing::TestWithParam<WritePattern> {};
@@ -123,7 +124,7 @@ TEST_P(SettersDoNotSync, TheLogStartsOverOnTheStoresThread) {
       for (int j = i; j < i + pattern.perBatch; ++j) store->SetInt("key." + std::to_string(j % kKeys), j);
     }
     EXPECT_EQ(SyncCountingVfs::Syncs(), opening) << "syncs on the game's thread";
-    EXPECT_GE(store->LogRestarts(), 2);
+    EXPECT_GE(store->LogRestarts(), pattern.restartsAtLeast);
     store.reset();
   }
   auto reopened = SqliteStore::Open(scratch.Path());
