@@ -116,6 +116,10 @@ class PhysicsWorld {
   /// Triangles of a mesh that a convex shape plainly stays clear of are not searched for
   /// contacts; the world steps the same either way. On by default.
   void SetSkipDistantTriangles(bool on);
+  /// Boxes against the road's triangles (mesh triangles without a margin) are searched
+  /// directly, face against face, instead of by Bullet's general convex search. On by
+  /// default; off gives Bullet's own contacts, e.g. to compare against.
+  void SetDirectBoxContacts(bool on);
 
   /// Counts of the world as its last step left it, and what that step cost.
   PhysicsStats Stats() const;
