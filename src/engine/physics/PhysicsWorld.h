@@ -157,6 +157,8 @@ class PhysicsWorld {
 
   void Sync();
   void SyncColliders();
+  /// The nearest enabled body on the collider's object or an ancestor.
+  Rigidbody* OwnerBody(const Collider& c);
   void SyncBodies();
   void SyncJoints();
   void WriteBack();
@@ -182,6 +184,14 @@ class PhysicsWorld {
   std::array<std::string, kLayerCount> layerNames_{};
   std::array<std::bitset<kLayerCount>, kLayerCount> ignoredLayers_{};
   std::vector<Rigidbody*> bodies_;
+  // The objects carrying a registered body, sorted; a body is registered exactly while it is
+  // enabled on an active object, so an object not listed has no body a collider could join.
+  std::vector<const SceneObject*> bodyObjects_;
+  bool bodyObjectsStale_ = true;
+  // SceneObject::TriggerListenersAdded() at the last sync: while it stands still, no
+  // collider's or body's listener count can differ from the one it entered the world with.
+  std::uint64_t listenersSeen_ = ~std::uint64_t{0};
+  bool listenersMoved_ = true;  // during a sync: it moved since the one before
   std::vector<Collider*> colliders_;
   std::vector<ConfigurableJoint*> joints_;
   std::vector<std::pair<Rigidbody*, Rigidbody*>> jointBodies_;  // per joint: own and connected body, this step
