@@ -72,14 +72,11 @@ void BM_GetInt(benchmark::State& state) {
 }
 BENCHMARK(BM_GetInt)->Arg(16)->Arg(1024);
 
-// The frame-hitch question: how slow are the slowest setters? Each call is timed alone;
-// while SQLite checkpointed inside the commit, about two in a thousand paid for one. The
-// argument is the pause between setters in microseconds: 0 is a write storm no game makes
-// (the checkpoint thread cannot keep up and commits checkpoint again), 200 is still far
-// denser than play, where a mission writes a handful of keys.
-void BM_SetIntTail(benchmark::State& state) {
+// Times each setter alone and reports the slow end of the distribution. `pauseAfter(i)`
+// is how long to wait after the i-th setter (outside the timing).
+template <typename PauseAfter>
+void TimeEachSetter(benchmark::State& state, PauseAfter pauseAfter) {
   ScratchStore scratch;
-  const auto pause = std::chrono::microseconds(state.range(0));
   std::vector<double> micros;
   micros.reserve(static_cast<std::size_t>(state.max_iterations));
   int value = 0;
@@ -87,17 +84,41 @@ void BM_SetIntTail(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     scratch.Store().SetInt("coins.total", ++value);
     micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    const std::chrono::microseconds pause = pauseAfter(value);
     if (pause.count() > 0) std::this_thread::sleep_for(pause);
   }
   std::sort(micros.begin(), micros.end());
   auto at = [&micros](double q) { return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))]; };
+  auto over = [&micros](double limit) {
+    return static_cast<double>(micros.end() - std::upper_bound(micros.begin(), micros.end(), limit));
+  };
   state.counters["p50_us"] = at(0.5);
   state.counters["p99_us"] = at(0.99);
   state.counters["p99_9_us"] = at(0.999);
   state.counters["max_us"] = micros.back();
+  state.counters["over_100us"] = over(100.0);
+  state.counters["over_500us"] = over(500.0);
   state.counters["checkpoints"] = static_cast<double>(scratch.Store().Checkpoints());
+  state.counters["log_restarts"] = static_cast<double>(scratch.Store().LogRestarts());
+}
+
+// The frame-hitch question: how slow are the slowest setters? While SQLite checkpointed
+// inside the commit, about two in a thousand paid for one. The argument is the pause between
+// setters in microseconds: 0 is a write storm no game makes, 200 is still far denser than
+// play, where a mission writes a handful of keys; neither pauses long enough for the log to
+// start over in a lull, so once per 4000 pages one setter waits for it.
+void BM_SetIntTail(benchmark::State& state) {
+  const auto pause = std::chrono::microseconds(state.range(0));
+  TimeEachSetter(state, [pause](int) { return pause; });
 }
 BENCHMARK(BM_SetIntTail)->Arg(0)->Arg(200)->Iterations(20000)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+
+// Play's shape, compressed: bursts of 500 setters 200 us apart, each followed by a pause of
+// 60 ms, the lull in which the log starts over without any setter waiting for it.
+void BM_SetIntBursts(benchmark::State& state) {
+  TimeEachSetter(state, [](int i) { return std::chrono::microseconds(i % 500 == 0 ? 60000 : 200); });
+}
+BENCHMARK(BM_SetIntBursts)->Iterations(20000)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenWithThousandKeys(benchmark::State& state) {
   ScratchStore scratch;

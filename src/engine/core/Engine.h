@@ -1,6 +1,7 @@
 #pragma once
 // The engine: owns every scene object, runs the frame loop and the object lifecycle, and
 // holds the clocks, the random generator, routines, delayed calls, scenes and services.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -154,6 +155,10 @@ class Engine {
   void AdvanceClocks(double frameSeconds);
   void RunFixedStep();
   void RunTicks(std::uint8_t tick);
+  /// Puts a behaviour on the tick lists its mask names (it has the last registry index).
+  void JoinTickers(std::size_t index, std::uint8_t mask);
+  /// Lists every tick's behaviours afresh from tickMasks_ (after compaction renumbers).
+  void RebuildTickers();
   void RunHooks(Phase phase);
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
@@ -161,6 +166,10 @@ class Engine {
   // Each behaviour's tick mask, side by side with behaviours_: most behaviours tick nothing,
   // and the frame loop skips them without reaching into each one.
   std::vector<std::uint8_t> tickMasks_;
+  // Per tick kind, in registry order, the behaviours whose mask still holds that tick: of a
+  // thousand behaviours in a level, a few dozen tick, and each pass walks only those.
+  std::array<std::vector<std::uint32_t>, 3> tickers_;
+  int tickPasses_ = 0;  // passes running now; only the outermost drops finished tickers
   std::vector<WeakRef<Behaviour>> startQueue_;
   std::vector<Behaviour*> buildQueue_;
   std::vector<WeakRef<SceneObject>> destroyQueue_;

@@ -21,7 +21,6 @@
 // 13. deferred destruction, then registry compaction
 // 14. a scene load asked for during the frame
 #include <algorithm>
-#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/MainLoopTasks.h"
@@ -89,22 +88,25 @@ void Engine::RunFixedStep() {
   time.deltaTime = frameDelta;
 }
 
+namespace {
+
+// Where a tick kind's list sits in Engine::tickers_.
+constexpr std::size_t TickerSlot(std::uint8_t tick) {
+  return tick == Behaviour::kFixedTick ? 0 : tick == Behaviour::kFrameTick ? 1 : 2;
+}
+
+}  // namespace
+
 void Engine::RunTicks(std::uint8_t tick) {
-  // Behaviours woken during this pass are in the list but not started, so they wait.
+  // Behaviours woken during this pass join the list but are not started, so they wait.
   // A tick a behaviour does not override clears its bit the first time it runs; the copy in
-  // tickMasks_ follows, so later passes skip it unread.
-  // Most behaviours want no tick at all: look at eight masks at a time past them.
-  const std::uint64_t anyOfEight = tick * 0x0101010101010101ull;
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-    if (i + 8 <= tickMasks_.size()) {
-      std::uint64_t eight;
-      std::memcpy(&eight, tickMasks_.data() + i, sizeof eight);
-      if (!(eight & anyOfEight)) {
-        i += 7;
-        continue;
-      }
-    }
-    if (!(tickMasks_[i] & tick)) continue;
+  // tickMasks_ follows, and the behaviour leaves this kind's list after the pass.
+  std::vector<std::uint32_t>& list = tickers_[TickerSlot(tick)];
+  bool finished = false;
+  ++tickPasses_;
+  // Indexes, not iterators: a tick may wake behaviours, which grows the list.
+  for (std::size_t r = 0; r < list.size(); ++r) {
+    const std::uint32_t i = list[r];
     Behaviour* b = behaviours_[i];
     if (!b || !b->WantsTick(tick)) continue;
     switch (tick) {
@@ -112,8 +114,26 @@ void Engine::RunTicks(std::uint8_t tick) {
       case Behaviour::kFrameTick: b->Update(); break;
       default: b->LateUpdate(); break;
     }
-    if (i < behaviours_.size() && behaviours_[i] == b) tickMasks_[i] = b->tickMask_;
+    if (i < behaviours_.size() && behaviours_[i] == b) {
+      tickMasks_[i] = b->tickMask_;
+      finished = finished || !(tickMasks_[i] & tick);
+    }
   }
+  // Only the outermost pass edits the list, so a pass run from inside a tick walks it whole.
+  if (--tickPasses_ == 0 && finished) {
+    std::erase_if(list, [this, tick](std::uint32_t i) { return !behaviours_[i] || !(tickMasks_[i] & tick); });
+  }
+}
+
+void Engine::JoinTickers(std::size_t index, std::uint8_t mask) {
+  for (std::uint8_t tick : {Behaviour::kFixedTick, Behaviour::kFrameTick, Behaviour::kLateTick}) {
+    if (mask & tick) tickers_[TickerSlot(tick)].push_back(static_cast<std::uint32_t>(index));
+  }
+}
+
+void Engine::RebuildTickers() {
+  for (auto& list : tickers_) list.clear();
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) JoinTickers(i, tickMasks_[i]);
 }
 
 int Engine::AddPlatformClock(std::function<void(double)> advance) {

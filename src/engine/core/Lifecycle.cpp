@@ -57,6 +57,7 @@ void Engine::Wake(Behaviour& b) {
   b.registryIndex_ = behaviours_.size();
   behaviours_.push_back(&b);
   tickMasks_.push_back(b.tickMask_);
+  JoinTickers(b.registryIndex_, b.tickMask_);
   b.Awake();
 }
 
@@ -202,6 +203,7 @@ void Engine::Compact() {
   }
   behaviours_.resize(kept);
   tickMasks_.resize(kept);
+  RebuildTickers();
   std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o; });
   for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->registryIndex_ = i;
 }

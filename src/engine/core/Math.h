@@ -25,6 +25,9 @@ inline constexpr Vec3 kRight{1.f, 0.f, 0.f};
 Quat Euler(const Vec3& degrees);
 /// Euler angles in degrees, each in [0, 360), of a rotation; inverse of Euler().
 Vec3 EulerAngles(const Quat& rotation);
+/// EulerAngles(rotation) with z replaced by `zDegrees`, without working z out (an
+/// animated roll sets only z, every frame).
+Vec3 EulerAnglesWithZ(const Quat& rotation, float zDegrees);
 /// Wraps an angle in degrees into [0, 360).
 float WrapAngle(float degrees);
 /// Signed shortest difference b - a in degrees, in (-180, 180].

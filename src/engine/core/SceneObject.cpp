@@ -1,11 +1,15 @@
 #include "engine/core/SceneObject.h"
 
+#include <atomic>
+
 #include "engine/core/Engine.h"
 
 namespace engine {
 namespace {
 thread_local SceneObject* constructingOwner = nullptr;
-}
+// Engines may run on several threads (tests do); the count is only ever compared.
+std::atomic<std::uint64_t> triggerListenersAdded{0};
+}  // namespace
 
 SceneObject::SceneObject(Engine& engine, std::string name) : transform(*this), engine_(engine), name_(std::move(name)) {}
 
@@ -13,6 +17,9 @@ SceneObject::~SceneObject() = default;
 
 SceneObject* SceneObject::ConstructingOwner() { return constructingOwner; }
 void SceneObject::SetConstructingOwner(SceneObject* owner) { constructingOwner = owner; }
+
+std::uint64_t SceneObject::TriggerListenersAdded() { return triggerListenersAdded.load(std::memory_order_relaxed); }
+void SceneObject::NoteTriggerListenerAdded() { triggerListenersAdded.fetch_add(1, std::memory_order_relaxed); }
 
 void SceneObject::Attach(std::unique_ptr<Behaviour> component) {
   Behaviour& b = *component;

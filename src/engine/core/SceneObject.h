@@ -1,6 +1,7 @@
 #pragma once
 // An entity of the scene: a name, a tag, a layer, an active flag, a transform and its
 // components. Objects are made and destroyed through the Engine.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,7 +50,10 @@ class SceneObject : public EngineObject {
     T& ref = *component;
     // Known from the type: a class that declares its own OnTriggerEnter listens for
     // trigger entries, so the physics world keeps the pairs it could hear of.
-    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), void (Behaviour::*)(Collider&)>) ++triggerListeners_;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), void (Behaviour::*)(Collider&)>) {
+      ++triggerListeners_;
+      NoteTriggerListenerAdded();
+    }
     Attach(std::move(component));
     return ref;
   }
@@ -96,6 +100,9 @@ class SceneObject : public EngineObject {
   /// How many components ever added to this object handle OnTriggerEnter. It only grows
   /// (a removed listener still counts), so a change always means a new listener.
   int TriggerListeners() const { return triggerListeners_; }
+  /// Grows whenever any object gains a trigger listener: while it stands still, no object's
+  /// TriggerListeners() moved.
+  static std::uint64_t TriggerListenersAdded();
 
   /// Where this object stands in the engine's creation order (smaller: made earlier), the
   /// order in which searches over all objects meet it.
@@ -116,6 +123,7 @@ class SceneObject : public EngineObject {
     for (Transform* child : transform.Children()) child->Owner().CollectInChildren<T>(found, includeInactive);
   }
   static void SetConstructingOwner(SceneObject* owner);
+  static void NoteTriggerListenerAdded();
   void Attach(std::unique_ptr<Behaviour> component);
   void RefreshActiveInHierarchy();
 

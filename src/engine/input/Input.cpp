@@ -44,8 +44,8 @@ bool Input::PointerHeld() const {
 void Input::SetMouseButton(int button, bool held) {
   if (button < 0 || button >= kMouseButtons) return;
   KeyState& s = mouse_[button];
-  if (held && !s.held) s.down = true;
-  if (!held && s.held) s.up = true;
+  if (held && !s.held) s.down = keyEdges_ = true;
+  if (!held && s.held) s.up = keyEdges_ = true;
   s.held = held;
 }
 
@@ -143,7 +143,7 @@ void Input::InjectKeyDown(KeyCode key) {
   if (s.held) return;  // auto-repeat is not a new press
   if (key == KeyCode::Escape) quitRequested_ = true;
   if (Captured()) return;
-  s.held = s.down = true;
+  s.held = s.down = keyEdges_ = true;
   const auto bindings = bindings_;  // a pressed button's listeners may rebind keys
   for (const Binding& b : bindings) {
     Button* button = b.button.Get();
@@ -163,7 +163,7 @@ void Input::ReleaseKey(KeyCode key, bool click) {
   KeyState& s = keys_[Slot(key)];
   if (!s.held) return;
   s.held = false;
-  s.up = true;
+  s.up = keyEdges_ = true;
   const auto bindings = bindings_;
   for (const Binding& b : bindings) {
     if (Button* button = b.button.Get(); button && b.key == key) button->ReleaseBy(KeyHolder(key), click);
@@ -201,8 +201,12 @@ void Input::UnbindKey(KeyCode key) {
 }
 
 void Input::EndFrame() {
-  for (KeyState& s : keys_) s.down = s.up = false;
-  for (KeyState& s : mouse_) s.down = s.up = false;
+  // Most frames press and release nothing: the 512 key slots are left alone then.
+  if (keyEdges_) {
+    for (KeyState& s : keys_) s.down = s.up = false;
+    for (KeyState& s : mouse_) s.down = s.up = false;
+    keyEdges_ = false;
+  }
   std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (Touch& t : touches_) {
     t.phase = TouchPhase::Stationary;

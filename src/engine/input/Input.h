@@ -119,6 +119,7 @@ class Input {
   std::vector<Binding> bindings_;
   std::optional<int> mouseFinger_;  // the finger that mouse button 0 follows
   bool quitRequested_ = false;
+  bool keyEdges_ = false;  // some key or button went down or up since the last EndFrame
 };
 
 }  // namespace engine

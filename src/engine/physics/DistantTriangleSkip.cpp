@@ -3,6 +3,8 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 
+#include "engine/physics/BoxTriangleContact.h"
+
 #include <algorithm>
 #include <new>
 
@@ -55,6 +57,7 @@ class DistantTriangleSkip::Search : public btCollisionAlgorithm {
 
   void processCollision(const btCollisionObjectWrapper* convex, const btCollisionObjectWrapper* triangle,
                         const btDispatcherInfo& info, btManifoldResult* out) override {
+    if (owner_.directBoxes_ && Direct(*convex, *triangle, *out)) return;
     if (owner_.enabled_ && Clear(*convex, *triangle, *out)) {
       ++owner_.skipped_;
       return;
@@ -85,6 +88,21 @@ class DistantTriangleSkip::Search : public btCollisionAlgorithm {
                          out.m_closestPointDistanceThreshold + kSlack;
     const btTransform pose = triangle.getWorldTransform().inverseTimes(convex.getWorldTransform());
     return ApartFromTriangle(shape, pose, face.m_vertices1, gap);
+  }
+
+  // A box against a triangle without a margin of its own (the road's): its points found
+  // directly, into the mesh pair's manifold as Bullet's search would put them.
+  bool Direct(const btCollisionObjectWrapper& convex, const btCollisionObjectWrapper& triangle, btManifoldResult& out) const {
+    if (convex.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    const auto& face = *static_cast<const btTriangleShape*>(triangle.getCollisionShape());
+    if (face.getMargin() != 0.f) return false;
+    const auto& box = *static_cast<const btBoxShape*>(convex.getCollisionShape());
+    const btTransform& at = triangle.getWorldTransform();
+    const btVector3 corners[3] = {at(face.m_vertices1[0]), at(face.m_vertices1[1]), at(face.m_vertices1[2])};
+    out.setPersistentManifold(manifold_);
+    const btScalar threshold = manifold_->getContactBreakingThreshold() + out.m_closestPointDistanceThreshold;
+    return BoxTriangleContacts(box.getHalfExtentsWithoutMargin(), box.getMargin(), convex.getWorldTransform(), corners,
+                               threshold, out);
   }
 
   btPersistentManifold* manifold_;

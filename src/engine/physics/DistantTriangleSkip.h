@@ -7,6 +7,10 @@
 // triangle's normal or along one of its edges' outward normals, than any contact the search
 // could keep would only have been searched to find nothing: it is skipped, and the world steps
 // exactly as it would with the search.
+//
+// Boxes against the road's triangles are not handed to Bullet's search at all: their points
+// are found directly (BoxTriangleContacts), several times cheaper for the crates, bricks and
+// shards that lie on the road.
 #include <btBulletCollisionCommon.h>
 
 #include <cstdint>
@@ -27,6 +31,9 @@ class DistantTriangleSkip {
 
   /// Turns the skip off (every triangle searched), e.g. to compare against.
   void SetEnabled(bool on) { enabled_ = on; }
+  /// Turns the direct search of boxes against the road's triangles off (Bullet's general
+  /// search for them too), e.g. to compare against.
+  void SetDirectBoxes(bool on) { directBoxes_ = on; }
   /// Triangle searches skipped so far.
   std::uint64_t Skipped() const { return skipped_; }
 
@@ -36,6 +43,7 @@ class DistantTriangleSkip {
   std::vector<std::unique_ptr<Factory>> factories_;
   std::uint64_t skipped_ = 0;
   bool enabled_ = true;
+  bool directBoxes_ = true;
 };
 
 /// True when the shape's core (the shape without its margin) at `pose` lies more than `gap`

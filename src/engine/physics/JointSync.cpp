@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/NearLimitJoint.h"
 #include "engine/physics/PhysicsInternals.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -106,7 +107,8 @@ void PhysicsWorld::BuildConstraint(ConfigurableJoint& j) {
                                     : j.connectedAnchor;
     frameOther.setOrigin(bt::ToBt(origin));
   }
-  j.constraint_ = std::make_unique<btGeneric6DofSpring2Constraint>(other, *self.body_, frameOther, frameSelf, RO_XYZ);
+  j.constraint_ =
+      std::make_unique<NearLimitJoint>(other, *self.body_, frameOther, frameSelf, bullet_->world.getSolverInfo());
   j.built_ = j.CurrentSettings();
   ApplyJointLimits(j);
   bullet_->world.addConstraint(j.constraint_.get(), true);

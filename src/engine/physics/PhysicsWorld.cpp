@@ -244,6 +244,8 @@ void PhysicsWorld::SetSkipRestingPairs(bool on) { bullet_->dispatcher.SetSkipRes
 
 void PhysicsWorld::SetSkipDistantTriangles(bool on) { bullet_->triangleSkip.SetEnabled(on); }
 
+void PhysicsWorld::SetDirectBoxContacts(bool on) { bullet_->triangleSkip.SetDirectBoxes(on); }
+
 void PhysicsWorld::UpdateDamping(float seconds) {
   if (seconds == dampingStep_) return;
   dampingStep_ = seconds;

@@ -116,6 +116,10 @@ class PhysicsWorld {
   /// Triangles of a mesh that a convex shape plainly stays clear of are not searched for
   /// contacts; the world steps the same either way. On by default.
   void SetSkipDistantTriangles(bool on);
+  /// Boxes against the road's triangles (mesh triangles without a margin) are searched
+  /// directly, face against face, instead of by Bullet's general convex search. On by
+  /// default; off gives Bullet's own contacts, e.g. to compare against.
+  void SetDirectBoxContacts(bool on);
 
   /// Counts of the world as its last step left it, and what that step cost.
   PhysicsStats Stats() const;
@@ -153,6 +157,8 @@ class PhysicsWorld {
 
   void Sync();
   void SyncColliders();
+  /// The nearest enabled body on the collider's object or an ancestor.
+  Rigidbody* OwnerBody(const Collider& c);
   void SyncBodies();
   void SyncJoints();
   void WriteBack();
@@ -178,6 +184,14 @@ class PhysicsWorld {
   std::array<std::string, kLayerCount> layerNames_{};
   std::array<std::bitset<kLayerCount>, kLayerCount> ignoredLayers_{};
   std::vector<Rigidbody*> bodies_;
+  // The objects carrying a registered body, sorted; a body is registered exactly while it is
+  // enabled on an active object, so an object not listed has no body a collider could join.
+  std::vector<const SceneObject*> bodyObjects_;
+  bool bodyObjectsStale_ = true;
+  // SceneObject::TriggerListenersAdded() at the last sync: while it stands still, no
+  // collider's or body's listener count can differ from the one it entered the world with.
+  std::uint64_t listenersSeen_ = ~std::uint64_t{0};
+  bool listenersMoved_ = true;  // during a sync: it moved since the one before
   std::vector<Collider*> colliders_;
   std::vector<ConfigurableJoint*> joints_;
   std::vector<std::pair<Rigidbody*, Rigidbody*>> jointBodies_;  // per joint: own and connected body, this step

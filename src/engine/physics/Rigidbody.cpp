@@ -200,6 +200,8 @@ void Rigidbody::SetCanSleep(bool canSleep) {
   if (body_) ApplyMode();
 }
 
+void Rigidbody::SetSolverIterations(int count) { solverIterations_ = std::max(0, count); }
+
 void Rigidbody::Activate() const {
   if (body_ && !kinematic_) body_->activate(true);
 }

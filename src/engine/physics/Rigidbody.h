@@ -95,6 +95,13 @@ class Rigidbody : public Behaviour {
   /// Lets the body fall asleep when at rest (default) or keeps it awake for good; a car
   /// must stay awake, since its wheels push it without waking it.
   void SetCanSleep(bool canSleep);
+  /// How many solver passes the group of bodies this one touches (through contacts and
+  /// joints) gets in a step: the most any body of the group asks for, and the world's
+  /// number (Bullet's 10) for a body that asks for none (0, the default). Loose debris that
+  /// only tumbles on the road settles in fewer; anything it touches that asks for more
+  /// gets them, so a car's contacts are always solved in full.
+  int SolverIterations() const { return solverIterations_; }
+  void SetSolverIterations(int count);
 
   // Engine side: the world and the vehicle layer use these.
   btRigidBody* BulletBody() const { return body_.get(); }
@@ -135,6 +142,7 @@ class Rigidbody : public Behaviour {
   float angularDrag_ = 0.05f;
   bool useGravity_ = true;
   bool kinematic_ = false;
+  int solverIterations_ = 0;
   Vec3 centerOfMass_{0.f};
   // Held until the body exists (it is built at the first step after it is enabled).
   Vec3 pendingVelocity_{0.f};

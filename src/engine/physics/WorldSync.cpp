@@ -16,16 +16,6 @@ namespace engine {
 
 namespace {
 
-// The nearest enabled body on the collider's object or an ancestor.
-Rigidbody* OwnerBody(const Collider& c) {
-  for (const Transform* t = &c.transform; t; t = t->Parent()) {
-    for (Rigidbody* rb : t->Owner().GetComponents<Rigidbody>()) {
-      if (rb->IsActiveAndEnabled()) return rb;
-    }
-  }
-  return nullptr;
-}
-
 int Depth(const Transform& t) {
   int depth = 0;
   for (const Transform* p = t.Parent(); p; p = p->Parent()) ++depth;
@@ -47,6 +37,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
   bodies_.push_back(&body);
   structureChanged_ = true;
   bodiesNeedSorting_ = true;
+  bodyObjectsStale_ = true;
 }
 
 void PhysicsWorld::Unregister(Rigidbody& body) {
@@ -71,6 +62,7 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
   body.registered_ = false;
   std::erase(bodies_, &body);
   structureChanged_ = true;
+  bodyObjectsStale_ = true;
 }
 
 void PhysicsWorld::Register(Collider& collider) {
@@ -96,11 +88,34 @@ void PhysicsWorld::Sync() {
   // that left, so the next mission's pairs came up in an order set by how the last one
   // had played out: a change behind one result screen changed every mission after it.
   if (bullet_->world.getNumCollisionObjects() == 0) bullet_->broadphase.resetPool(&bullet_->dispatcher);
+  const std::uint64_t listeners = SceneObject::TriggerListenersAdded();
+  listenersMoved_ = listeners != listenersSeen_;
+  listenersSeen_ = listeners;
   SyncColliders();
   structureChanged_ = false;
   SyncBodies();
   SyncJoints();
   retiredShapes_.clear();
+}
+
+Rigidbody* PhysicsWorld::OwnerBody(const Collider& c) {
+  // After a body came or went every collider looks again, through a few levels of parents
+  // each: the sorted list answers for the objects without a body, most of them.
+  if (bodyObjectsStale_) {
+    bodyObjects_.clear();
+    for (const Rigidbody* b : bodies_) bodyObjects_.push_back(&b->gameObject);
+    std::sort(bodyObjects_.begin(), bodyObjects_.end());
+    bodyObjectsStale_ = false;
+  }
+  for (const Transform* t = &c.transform; t; t = t->Parent()) {
+    const SceneObject& object = t->Owner();
+    if (!std::binary_search(bodyObjects_.begin(), bodyObjects_.end(), &object)) continue;
+    for (const auto& component : object.Components()) {
+      auto* rb = dynamic_cast<Rigidbody*>(component.get());
+      if (rb && rb->IsActiveAndEnabled()) return rb;
+    }
+  }
+  return nullptr;
 }
 
 void PhysicsWorld::SyncColliders() {
@@ -125,7 +140,7 @@ void PhysicsWorld::SyncColliders() {
     if (c->standalone_) {
       btCollisionObject& o = *c->standalone_;
       // A new layer or a new trigger listener: the pair search must look at it afresh.
-      if (c->gameObject.Layer() != c->layer_ || bt::TriggerListenersOf(o) != c->listeners_) {
+      if (c->gameObject.Layer() != c->layer_ || (listenersMoved_ && bt::TriggerListenersOf(o) != c->listeners_)) {
         bullet_->world.removeCollisionObject(&o);
         c->layer_ = c->gameObject.Layer();
         c->listeners_ = bt::TriggerListenersOf(o);
@@ -228,7 +243,8 @@ void PhysicsWorld::SyncBodies() {
       RebuildCompound(*b);
       continue;
     }
-    if (b->inWorld_ && (b->gameObject.Layer() != b->layer_ || bt::TriggerListenersOf(*b->body_) != b->listeners_)) {
+    if (b->inWorld_ && (b->gameObject.Layer() != b->layer_ ||
+                        (listenersMoved_ && bt::TriggerListenersOf(*b->body_) != b->listeners_))) {
       RemoveFromWorld(*b);
       AddToWorld(*b);
     }

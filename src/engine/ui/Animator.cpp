@@ -176,12 +176,7 @@ void Animator::ApplyCurve(const AnimationCurve& curve, SceneObject& target, floa
     case UiProperty::ScaleX: t.SetLocalScale({value, t.LocalScale().y, t.LocalScale().z}); break;
     case UiProperty::ScaleY: t.SetLocalScale({t.LocalScale().x, value, t.LocalScale().z}); break;
     case UiProperty::ScaleXY: t.SetLocalScale({value, value, t.LocalScale().z}); break;
-    case UiProperty::RotationZ: {
-      Vec3 e = t.LocalEulerAngles();
-      e.z = value;
-      t.SetLocalEulerAngles(e);
-      break;
-    }
+    case UiProperty::RotationZ: t.SetLocalEulerAngles(math::EulerAnglesWithZ(t.LocalRotation(), value)); break;
     case UiProperty::ColorR: setColor(0, value); break;
     case UiProperty::ColorG: setColor(1, value); break;
     case UiProperty::ColorB: setColor(2, value); break;

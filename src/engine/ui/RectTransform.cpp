@@ -9,6 +9,25 @@
 
 namespace engine {
 
+namespace {
+
+// Bit for bit, as memcmp would compare them, in word loads the compiler keeps inline: every
+// element on screen is compared every frame.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  static_assert(sizeof(T) % sizeof(std::uint64_t) == 0);
+  std::uint64_t differ = 0;
+  for (std::size_t at = 0; at < sizeof(T); at += sizeof(std::uint64_t)) {
+    std::uint64_t wa, wb;
+    std::memcpy(&wa, reinterpret_cast<const unsigned char*>(&a) + at, sizeof wa);
+    std::memcpy(&wb, reinterpret_cast<const unsigned char*>(&b) + at, sizeof wb);
+    differ |= wa ^ wb;
+  }
+  return differ == 0;
+}
+
+}  // namespace
+
 RectTransform::RectTransform() { Ui(engine()).RegisterRect(*this); }
 
 RectTransform::~RectTransform() { Ui(engine()).UnregisterRect(*this); }
@@ -59,6 +78,7 @@ void RectTransform::ApplyRootLayout(const Vec2& size) {
 }
 
 void RectTransform::RecordScreenRect(const Mat4& worldToScreen, const UiRect& clip) {
+  rootPlacedFrom_.screenKey = 0;  // the rectangle recorded now is not the root one
   // The corners go through the whole Transform chain, so scales (a pulsing button) and
   // moved parents show on screen and in hit testing alike.
   const UiRect local = LocalRect();
@@ -83,12 +103,21 @@ void RectTransform::Place(const Vec2& parentSize, const Vec2& parentPivot, const
                           transform.Version()};
   // Compared bit for bit: no padding inside, and a -0 is not taken for a 0.
   static_assert(sizeof(PlacedFrom) == 12 * sizeof(float) + sizeof(UiRect) + 2 * sizeof(std::uint64_t));
-  if (screenKey != 0 && std::memcmp(&inputs, &placedFrom_, sizeof inputs) == 0) return;
+  if (screenKey != 0 && SameBits(inputs, placedFrom_)) return;
   ApplyLayout(parentSize, parentPivot);
   RecordScreenRect(worldToScreen, clip);
   placedFrom_ = inputs;
   // Writing the local position bumps the version; what counts is the pose placed from.
   placedFrom_.transformVersion = transform.Version();
+}
+
+void RectTransform::PlaceAsRoot(const Mat4& worldToScreen, std::uint64_t screenKey) {
+  // A canvas's root lies still on a still screen, but its layout runs every frame.
+  const PlacedFrom inputs{parentSize_, Vec2(0.f), anchorMin, anchorMax, pivot, sizeDelta, UiRect::Unbounded(),
+                          screenKey, transform.Version()};
+  if (screenKey != 0 && SameBits(inputs, rootPlacedFrom_)) return;
+  RecordScreenRect(worldToScreen, UiRect::Unbounded());
+  rootPlacedFrom_ = inputs;
 }
 
 Vec2 RectTransform::AnchorReference(const Vec2& parentSize, const Vec2& parentPivot) const {

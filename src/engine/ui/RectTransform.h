@@ -62,6 +62,8 @@ class RectTransform : public Behaviour {
   /// last call: `screenKey` names the value of `worldToScreen` (equal keys, equal matrices).
   void Place(const Vec2& parentSize, const Vec2& parentPivot, const Mat4& worldToScreen, std::uint64_t screenKey,
              const UiRect& clip);
+  /// RecordScreenRect of a canvas's root after ApplyRootLayout, skipped the same way.
+  void PlaceAsRoot(const Mat4& worldToScreen, std::uint64_t screenKey);
 
   // The UI components beside this one, kept here so a layout pass finds them without
   // searching every object's components.
@@ -91,6 +93,7 @@ class RectTransform : public Behaviour {
     std::uint64_t transformVersion = 0;
   };
   PlacedFrom placedFrom_;
+  PlacedFrom rootPlacedFrom_;  // what the last PlaceAsRoot read (screen key 0: none since)
   std::vector<Graphic*> graphics_;
   RectMask* mask_ = nullptr;
 };

@@ -36,13 +36,24 @@ void UiSystem::Unregister(Canvas& canvas) {
 
 std::vector<Canvas*> UiSystem::Canvases() const {
   std::vector<Canvas*> roots;
+  CollectCanvases(roots);
+  return roots;
+}
+
+void UiSystem::CollectCanvases(std::vector<Canvas*>& roots) const {
+  roots.clear();
   for (const auto& ref : canvases_) {
     Canvas* c = ref.Get();
     if (c && c->IsActiveAndEnabled() && IsRootCanvas(*c)) roots.push_back(c);
   }
-  // Stable: canvases of the same order draw in the order they were enabled.
-  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return roots;
+  // Stable: canvases of the same order draw in the order they were enabled. Sorted by
+  // insertion, as std::stable_sort would get a buffer for a handful of canvases every frame.
+  for (std::size_t i = 1; i < roots.size(); ++i) {
+    Canvas* c = roots[i];
+    std::size_t j = i;
+    for (; j > 0 && c->sortingOrder < roots[j - 1]->sortingOrder; --j) roots[j] = roots[j - 1];
+    roots[j] = c;
+  }
 }
 
 bool UiSystem::IsRootCanvas(const Canvas& canvas) {
@@ -55,7 +66,11 @@ bool UiSystem::IsRootCanvas(const Canvas& canvas) {
 
 void UiSystem::UpdateLayout() {
   placed_.clear();
-  for (Canvas* canvas : Canvases()) {
+  // The list is kept between frames for its storage; taken out while in use.
+  std::vector<Canvas*> roots;
+  roots.swap(roots_);
+  CollectCanvases(roots);
+  for (Canvas* canvas : roots) {
     canvas->ApplyScreen(screenSize_);
     RectTransform& root = canvas->Rect();
     CanvasPass pass;
@@ -67,10 +82,11 @@ void UiSystem::UpdateLayout() {
     pass.worldToScreen = glm::scale(Mat4(1.f), Vec3(pass.pixelsPerUnit, pass.pixelsPerUnit, 1.f)) *
                          glm::translate(Mat4(1.f), corner) * canvas->transform.WorldToLocal();
     pass.screenKey = ScreenKeyOf(pass.worldToScreen);
-    root.RecordScreenRect(pass.worldToScreen, UiRect::Unbounded());
+    root.PlaceAsRoot(pass.worldToScreen, pass.screenKey);
     PlaceGraphics(root, pass, false);
     LayoutChildren(canvas->transform, ParentFrame{root.Size(), root.pivot}, pass);
   }
+  roots_.swap(roots);
 }
 
 void UiSystem::LayoutChildren(Transform& parent, const ParentFrame& frame, const CanvasPass& pass) {

@@ -114,6 +114,8 @@ class UiSystem {
   void LayoutChildren(Transform& parent, const ParentFrame& frame, const CanvasPass& pass);
   void PlaceGraphics(const RectTransform& rect, const CanvasPass& pass, bool clipped);
   static bool IsRootCanvas(const Canvas& canvas);
+  /// What Canvases() returns, into `roots`.
+  void CollectCanvases(std::vector<Canvas*>& roots) const;
   std::uint64_t ScreenKeyOf(const Mat4& worldToScreen);
   PointerEvent MakeEvent(int pointerId, const Session& session, const Vec2& position) const;
 
@@ -122,6 +124,7 @@ class UiSystem {
   Vec2 screenSize_ = kDefaultScreenSize;
   std::vector<WeakRef<Canvas>> canvases_;
   std::vector<Placed> placed_;  // draw order of the last layout
+  std::vector<Canvas*> roots_;  // the root canvases of the last layout
   // Canvas-to-screen matrices seen lately, each with a key that only ever names that value.
   std::vector<std::pair<Mat4, std::uint64_t>> screenKeys_;
   std::uint64_t nextScreenKey_ = 1;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/vehicle/VehicleController.h"
@@ -106,11 +107,13 @@ void FinishAction::CrossCarsGoneByWide() {
   // over: it drove on past the route's end and round its last waypoint for ever. It
   // crosses here as at the line: the player's car is taken over, a rival is stopped.
   if (!Manager) return;
-  for (engine::SceneObject* car : {Manager->cars.ActiveCar, Manager->cars.activeRivalCar}) {
+  const std::pair<engine::SceneObject*, engine::FirstComponent<CarPhysics>*> cars[] = {
+      {Manager->cars.ActiveCar, &playerPhysics_}, {Manager->cars.activeRivalCar, &rivalPhysics_}};
+  for (const auto& [car, physicsOf] : cars) {
     // Only a car the line's trigger would hear: one in the scene and not on its way out.
     if (!car || car->IsDestroyQueued() || !car->ActiveInHierarchy()) continue;
-    auto* physics = car->GetComponent<CarPhysics>();
-    if (physics && !physics->isFinish && GoneByTrigger(gameObject, car->transform.Position())) {
+    auto* physics = physicsOf->Of(*car);
+    if (physics && !physics->isFinish && GoneByTrigger(gameObject, lineBox_.Of(gameObject), car->transform.Position())) {
       CarTriggerAction(*physics);
     }
   }

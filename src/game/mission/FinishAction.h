@@ -5,11 +5,13 @@
 // stopped. On a bonus mission the first car across decides the race. From the first
 // crossing on, no car takes damage.
 #include "engine/core/Behaviour.h"
+#include "engine/core/FirstComponent.h"
 #include "game/vehicles/ICarActions.h"
 
 namespace engine {
+class BoxCollider;
 class Rigidbody;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -48,6 +50,10 @@ class FinishAction : public engine::Behaviour, public ICarActions {
   void CrossCarsGoneByWide();
   void HandOverAMissedStep();
   void RampDrag();
+
+  // Looked at every frame: the line's own box and the physics of the two cars it watches.
+  engine::FirstComponent<engine::BoxCollider> lineBox_;
+  engine::FirstComponent<CarPhysics> playerPhysics_, rivalPhysics_;
 };
 
 }  // namespace game

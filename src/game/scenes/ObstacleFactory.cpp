@@ -64,6 +64,9 @@ const std::array<LookSpec, 16> kLooks{{
 constexpr float kCrateSize = 0.9f;
 constexpr float kCrateMass = 5.f;
 constexpr float kBrickMass = 3.f;
+// Loose debris (crates, bricks, bottles, glass shards) tumbling on the road by itself settles
+// in fewer solver passes than the world's ten; a pile the car or a figure is in gets theirs.
+constexpr int kDebrisSolverIterations = 7;
 constexpr float kDrumLaneHalfLength = 2.25f;
 
 engine::BoxCollider& Box(engine::SceneObject& o, const Vec3& size, const Vec3& centre = Vec3(0.f), bool trigger = false) {
@@ -169,7 +172,7 @@ engine::SceneObject& ObstacleFactory::Crates(int columns) {
     for (int c = 0; c < columns - row; ++c) {
       const float x = -width / 2.f + kCrateSize * (static_cast<float>(c) + 0.5f + 0.5f * static_cast<float>(row));
       engine::SceneObject& crate = Shape("crate", &stack, mesh, "crate", Vec3(x, kCrateSize * (row + 0.5f), 0.f));
-      Body(crate, kCrateMass, true);
+      Body(crate, kCrateMass, true).SetSolverIterations(kDebrisSolverIterations);
       Box(crate, Vec3(kCrateSize * 0.96f), Vec3(0.f), true);
     }
   }
@@ -192,7 +195,7 @@ engine::SceneObject& ObstacleFactory::Wall(int columns) {
     for (int c = 0; c < columns; ++c) {
       const float x = -width / 2.f + brick.x * (static_cast<float>(c) + 0.5f) + shift * 0.5f;
       engine::SceneObject& b = Shape("brick", &wall, mesh, "brick", Vec3(x, brick.y * (row + 0.5f), 0.f));
-      Body(b, kBrickMass, true);
+      Body(b, kBrickMass, true).SetSolverIterations(kDebrisSolverIterations);
       Box(b, brick * 0.97f, Vec3(0.f), true);
     }
   }
@@ -290,7 +293,7 @@ engine::SceneObject& ObstacleFactory::Bottles(int count) {
   for (int i = 0; i < count; ++i) {
     const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2.f) * 1.1f;
     engine::SceneObject& bottle = Shape("bottle", &row, mesh, "bottle", Vec3(x, 0.3f, 0.f));
-    Body(bottle, 4.f, true);
+    Body(bottle, 4.f, true).SetSolverIterations(kDebrisSolverIterations);
     auto& shape = bottle.AddComponent<engine::MeshCollider>();
     shape.sharedMesh = mesh;
     shape.convex = true;
@@ -311,7 +314,9 @@ engine::Prefab ObstacleFactory::ShardsPrefab() {
       auto& r = piece.AddComponent<engine::MeshRenderer>();
       r.mesh = mesh;
       r.sharedMaterials = {glass};
-      piece.AddComponent<engine::Rigidbody>().SetMass(1.f);
+      auto& body = piece.AddComponent<engine::Rigidbody>();
+      body.SetMass(1.f);
+      body.SetSolverIterations(kDebrisSolverIterations);
       piece.AddComponent<engine::BoxCollider>().size = Vec3(0.5f, 0.5f, 0.04f);
     }
     auto& blast = shards.AddComponent<HurdelDestroy>();

@@ -243,6 +243,22 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
 
 }  // namespace
 
+// Brackets a write, so that the checkpoint thread never starts the log over under it.
+class SqliteStore::WriteScope {
+ public:
+  explicit WriteScope(WalCheckpointer* checkpointer) : checkpointer_(checkpointer) {
+    if (checkpointer_) checkpointer_->BeginWrite();
+  }
+  ~WriteScope() {
+    if (checkpointer_) checkpointer_->EndWrite();
+  }
+  WriteScope(const WriteScope&) = delete;
+  WriteScope& operator=(const WriteScope&) = delete;
+
+ private:
+  WalCheckpointer* checkpointer_;
+};
+
 SqliteStore::SqliteStore(fs::path file, std::unique_ptr<SqliteConnection> connection, Values values)
     : file_(std::move(file)), connection_(std::move(connection)), values_(std::move(values)) {
 #ifndef PEDALRUSH_NO_THREADS
@@ -256,6 +272,8 @@ SqliteStore::~SqliteStore() = default;
 long SqliteStore::Checkpoints() const { return checkpointer_ ? checkpointer_->Checkpoints() : 0; }
 
 bool SqliteStore::CheckpointsIdle() const { return !checkpointer_ || checkpointer_->Idle(); }
+
+long SqliteStore::LogRestarts() const { return checkpointer_ ? checkpointer_->Restarts() : 0; }
 
 std::unique_ptr<SqliteStore> SqliteStore::InMemory(fs::path file, std::string_view reason) {
   engine::log::Warning("cannot keep progress in " + file.string() + " (" + std::string(reason) +
@@ -314,6 +332,7 @@ void SqliteStore::DeleteKey(std::string_view key) {
 // the player is told once per run of failures rather than once per frame.
 void SqliteStore::Persist(bool erase, std::string_view key, int value) {
   if (!connection_) return;
+  const WriteScope scope(checkpointer_.get());
   sqlite3_stmt* stmt = erase ? connection_->erase : connection_->upsert;
   // An empty view may carry a null pointer, which SQLite would bind as NULL, not "".
   const char* text = key.data() != nullptr ? key.data() : "";
@@ -340,6 +359,8 @@ void SqliteStore::NoteWrite(int rc, const std::string& error) {
 
 void SqliteStore::BeginBatch() {
   if (batchDepth_++ > 0 || !connection_) return;
+  // The whole batch is one write to the checkpoint thread: it holds the write lock throughout.
+  batchScope_ = std::make_unique<WriteScope>(checkpointer_.get());
   const int rc = sqlite3_exec(connection_->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   batchOpen_ = rc == SQLITE_OK;
   // Without the transaction each write still goes through on its own.
@@ -347,7 +368,9 @@ void SqliteStore::BeginBatch() {
 }
 
 void SqliteStore::EndBatch() {
-  if (batchDepth_ == 0 || --batchDepth_ > 0 || !batchOpen_) return;
+  if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+  const std::unique_ptr<WriteScope> scope = std::move(batchScope_);
+  if (!batchOpen_) return;
   batchOpen_ = false;
   const int rc = sqlite3_exec(connection_->db, "COMMIT", nullptr, nullptr, nullptr);
   const std::string error = rc == SQLITE_OK ? std::string() : sqlite3_errmsg(connection_->db);

@@ -48,11 +48,14 @@ class SqliteStore final : public PersistentStore {
   long Checkpoints() const;
   /// True while the background thread has no checkpoint asked for or under way.
   bool CheckpointsIdle() const;
+  /// Times the background thread started the write-ahead log over (0 without one).
+  long LogRestarts() const;
 
   static constexpr const char* kFileName = "progress.db";
 
  private:
   using Values = std::map<std::string, int, std::less<>>;
+  class WriteScope;
   SqliteStore(std::filesystem::path file, std::unique_ptr<SqliteConnection> connection, Values values);
   static std::unique_ptr<SqliteStore> InMemory(std::filesystem::path file, std::string_view reason);
   void Persist(bool erase, std::string_view key, int value);
@@ -66,6 +69,7 @@ class SqliteStore final : public PersistentStore {
   bool writesFailing_ = false;
   int batchDepth_ = 0;
   bool batchOpen_ = false;  // the outermost batch holds a transaction
+  std::unique_ptr<WriteScope> batchScope_;  // while a batch is open
 };
 
 }  // namespace platform

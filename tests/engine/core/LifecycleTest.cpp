@@ -163,6 +163,43 @@ TEST(Lifecycle, ObjectsCreatedDuringTicksStartNextPass) {
             std::find(log.begin(), log.end(), "s:FixedUpdate") - log.begin());
 }
 
+TEST(Lifecycle, FrameTicksKeepWakeOrderThroughQuietDisabledAndDestroyedBehaviours) {
+  std::vector<std::string> log;
+  Engine engine;
+  struct Quiet : Behaviour {};  // overrides no tick, so it drops out after its first frame
+  struct Ticker : Behaviour {
+    std::vector<std::string>* log = nullptr;
+    std::string label;
+    void Update() override { log->push_back(label); }
+  };
+  auto add = [&](const char* label) -> Ticker& {
+    auto& t = engine.CreateObject(label).AddComponent<Ticker>();
+    t.log = &log;
+    t.label = label;
+    engine.CreateObject("quiet").AddComponent<Quiet>();
+    return t;
+  };
+  add("a");
+  Ticker& b = add("b");
+  Ticker& c = add("c");
+  add("d");
+  auto frame = [&] {
+    log.clear();
+    engine.Tick(1.0 / 60.0);
+    return log;
+  };
+  using Labels = std::vector<std::string>;
+  EXPECT_EQ(frame(), (Labels{"a", "b", "c", "d"}));
+  b.SetEnabled(false);
+  EXPECT_EQ(frame(), (Labels{"a", "c", "d"}));
+  engine.Destroy(c.gameObject);
+  EXPECT_EQ(frame(), (Labels{"a", "c", "d"})) << "destroyed at the end of the frame";
+  add("e");
+  b.SetEnabled(true);
+  EXPECT_EQ(frame(), (Labels{"a", "b", "d", "e"})) << "re-enabled in its old place, the new one last";
+  EXPECT_EQ(frame(), (Labels{"a", "b", "d", "e"}));
+}
+
 TEST(Lifecycle, FindByNamePathTypeAndTag) {
   Engine engine;
   auto& win = engine.CreateObject("GameComplete");

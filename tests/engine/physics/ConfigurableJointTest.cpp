@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/PhysicsTestSupport.h"
 
@@ -59,6 +62,28 @@ TEST(ConfigurableJointTest, LimitedRotationStopsAtItsLimit) {
   const Vec3 p = arm.body.transform.Position();
   const float drop = glm::degrees(std::atan2(-p.y, p.x));
   EXPECT_NEAR(drop, 30.f, 3.f);
+}
+
+TEST(ConfigurableJointTest, LimitedRotationSwungAtItsLimitStopsThereAtAnySpeed) {
+  for (float spin : {0.5f, 4.f, 20.f, 60.f}) {  // radians per second, towards the lower limit
+    PhysicsScene s;
+    Arm arm(s);
+    arm.body.SetUseGravity(false);
+    arm.joint->angularZMotion = ConfigurableJointMotion::Limited;
+    arm.joint->angularZLimit = 30.f;
+    s.Step();
+    arm.body.SetAngularVelocity({0.f, 0.f, -spin});
+    arm.body.SetVelocity({0.f, -spin, 0.f});  // the box's centre swings about the pivot
+    float deepest = 0.f;
+    for (int step = 0; step < 100; ++step) {
+      s.Step();
+      const Vec3 p = arm.body.transform.Position();
+      deepest = std::max(deepest, glm::degrees(std::atan2(-p.y, p.x)));
+    }
+    EXPECT_GT(deepest, spin < 1.f ? 25.f : 29.f) << spin << " rad/s";
+    EXPECT_LT(deepest, 30.f + 0.2f * spin) << spin << " rad/s";
+    EXPECT_NEAR(arm.DistanceToPivot(), 1.f, 0.03f) << spin << " rad/s";
+  }
 }
 
 TEST(ConfigurableJointTest, FreeLinearMotionSlidesAndLimitedStops) {

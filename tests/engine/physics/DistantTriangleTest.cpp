@@ -51,6 +51,7 @@ struct Tumble {
 Tumble ThrowDebris(bool skip) {
   PhysicsScene s;
   s.World().SetSkipDistantTriangles(skip);
+  s.World().SetDirectBoxContacts(false);  // the crates too go through Bullet's search
   s.engine.CreateObject("road").AddComponent<MeshCollider>().sharedMesh = StripRoad(0.1f);
   std::vector<Rigidbody*> debris;
   for (int i = 0; i < 6; ++i) {

@@ -151,11 +151,13 @@ TEST(Layout, EveryFrameLaysOutWithoutARenderer) {
 
 TEST(Layout, AStillScreenIsPlacedAgainOnceAnythingItIsPlacedFromChanges) {
   // A layout that stands still is not redone; every input of an element's place must
-  // still show up on the next frame, on the element and on what sits inside it.
+  // still show up on the next frame, on the element, on what sits inside it and on the
+  // canvas's own rectangle.
   struct Case {
     const char* change;
     void (*apply)(Engine&, SceneObject& canvas, RectTransform& panel, RectTransform& label);
     UiRect label;
+    UiRect canvas{0.f, 0.f, 1080.f, 1920.f};
   };
   const Case cases[] = {
       {"nothing", [](Engine&, SceneObject&, RectTransform&, RectTransform&) {}, {100.f, 100.f, 400.f, 400.f}},
@@ -174,7 +176,9 @@ TEST(Layout, AStillScreenIsPlacedAgainOnceAnythingItIsPlacedFromChanges) {
       {"label inset", [](Engine&, SceneObject&, RectTransform&, RectTransform& l) { l.sizeDelta = {-100.f, -100.f}; },
        {150.f, 150.f, 300.f, 300.f}},
       {"screen size", [](Engine& e, SceneObject&, RectTransform&, RectTransform&) { Ui(e).SetScreenSize({540.f, 960.f}); },
-       {50.f, 50.f, 200.f, 200.f}},
+       {50.f, 50.f, 200.f, 200.f}, {0.f, 0.f, 540.f, 960.f}},
+      {"canvas pivot", [](Engine&, SceneObject& c, RectTransform&, RectTransform&) { c.GetComponent<RectTransform>()->pivot = {0.f, 0.f}; },
+       {100.f, 100.f, 400.f, 400.f}},
       {"canvas scaled", [](Engine&, SceneObject& c, RectTransform&, RectTransform&) { c.GetComponent<Canvas>()->referenceResolution = {2160.f, 3840.f}; },
        {50.f, 50.f, 200.f, 200.f}},
   };
@@ -189,6 +193,7 @@ TEST(Layout, AStillScreenIsPlacedAgainOnceAnythingItIsPlacedFromChanges) {
     c.apply(engine, canvas, panel, label);
     engine.Tick(0.02);
     ExpectRect(label.ScreenRect(), c.label, c.change);
+    ExpectRect(canvas.GetComponent<RectTransform>()->ScreenRect(), c.canvas, std::string("canvas after ") + c.change);
   }
 }
 

@@ -20,8 +20,26 @@ namespace platform {
 namespace {
 
 constexpr int kKeys = 400;
-constexpr int kRounds = 6;
 constexpr int kMaxWritesPerRound = 1'000'000;
+
+// Where in the child's writes the kills land.
+struct KillPlan {
+  const char* name;
+  int rounds;
+  int killAfterMin, killAfterMax;   // acknowledged writes before the kill
+  int pauseMinUs, pauseMaxUs;       // then a random pause before it
+  int childPausesEvery;             // the child pauses 70 ms after every so many writes (0: never)
+};
+
+const KillPlan kKillPlans[] = {
+    // Anywhere in the first writes, through the first checkpoint.
+    {"AnywhereEarly", 6, 1, 1500, 0, 300, 0},
+    // Writes that never pause make the checkpoint thread start the log over with the writer
+    // held off, at 4000 pages.
+    {"AroundTheForcedLogRestart", 4, 3950, 4050, 0, 3000, 0},
+    // A writer that pauses lets the thread start the log over in the lull, 50 ms in.
+    {"DuringTheLullRestart", 4, 1100, 1100, 40'000, 75'000, 1100},
+};
 
 std::string KeyFor(int i) { return "kill.key." + std::to_string(i % kKeys); }
 int ValueFor(int round, int i) { return round * 10'000'000 + i; }
@@ -39,13 +57,14 @@ bool WriteAll(int fd, const void* data, size_t size) {
 }
 
 // Child side: writes forever, acknowledging each write only after SetInt returned.
-[[noreturn]] void WriteUntilKilled(const std::filesystem::path& dir, int round, int ackFd) {
+[[noreturn]] void WriteUntilKilled(const std::filesystem::path& dir, int round, int pausesEvery, int ackFd) {
   engine::log::SetQuiet(true);
   auto store = SqliteStore::Open(dir);
   if (!store->IsPersistent()) _exit(2);
   for (int32_t i = 0; i < kMaxWritesPerRound; ++i) {
     store->SetInt(KeyFor(i), ValueFor(round, i));
     if (!WriteAll(ackFd, &i, sizeof i)) _exit(3);
+    if (pausesEvery > 0 && (i + 1) % pausesEvery == 0) std::this_thread::sleep_for(std::chrono::milliseconds(70));
   }
   _exit(0);
 }
@@ -78,21 +97,24 @@ int AcknowledgedWrites(pid_t child, int ackFd, int killAfter, std::chrono::micro
   return acknowledged;
 }
 
-TEST(SqliteStoreKill, EveryAcknowledgedWriteSurvivesSigkill) {
+class SqliteStoreKill : public ::testing::TestWithParam<KillPlan> {};
+
+TEST_P(SqliteStoreKill, EveryAcknowledgedWriteSurvivesSigkill) {
+  const KillPlan& plan = GetParam();
   test_support::TempFolder scratch;
   std::mt19937 rng(20240611);
   std::vector<int> latest(kKeys, -1);  // value each key must hold at least from the last round
-  for (int round = 1; round <= kRounds; ++round) {
+  for (int round = 1; round <= plan.rounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
-    const int killAfter = std::uniform_int_distribution<int>(1, 1500)(rng);
-    const auto pause = std::chrono::microseconds(std::uniform_int_distribution<int>(0, 300)(rng));
+    const int killAfter = std::uniform_int_distribution<int>(plan.killAfterMin, plan.killAfterMax)(rng);
+    const auto pause = std::chrono::microseconds(std::uniform_int_distribution<int>(plan.pauseMinUs, plan.pauseMaxUs)(rng));
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       close(fds[0]);
-      WriteUntilKilled(scratch.Path(), round, fds[1]);
+      WriteUntilKilled(scratch.Path(), round, plan.childPausesEvery, fds[1]);
     }
     close(fds[1]);
     const int acknowledged = AcknowledgedWrites(child, fds[0], killAfter, pause);
@@ -116,6 +138,9 @@ TEST(SqliteStoreKill, EveryAcknowledgedWriteSurvivesSigkill) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(KillPlans, SqliteStoreKill, ::testing::ValuesIn(kKillPlans),
+                         [](const ::testing::TestParamInfo<KillPlan>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace platform
