@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/DistantTriangleSkip.h"
+#include "engine/physics/LeafSearchBroadphase.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RestingPairDispatcher.h"
 
@@ -92,7 +93,7 @@ struct PhysicsWorld::Bullet {
   btDefaultCollisionConfiguration configuration;
   RestingPairDispatcher dispatcher{&configuration};
   DistantTriangleSkip triangleSkip{dispatcher, configuration};
-  btDbvtBroadphase broadphase;
+  LeafSearchBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   StillBoxingWorld world{&dispatcher, &broadphase, &solver, &configuration};
   std::unique_ptr<btOverlapFilterCallback> filter;
