@@ -26,19 +26,11 @@ struct ByIsland {
   bool operator()(const btTypedConstraint* l, const btTypedConstraint* r) const { return IslandOf(r) > IslandOf(l); }
 };
 
-// Islands to be solved together, in one number of passes.
-struct Batch {
-  int iterations = 0;
-  btAlignedObjectArray<btCollisionObject*> bodies;
-  btAlignedObjectArray<btPersistentManifold*> manifolds;
-  btAlignedObjectArray<btTypedConstraint*> constraints;
-};
-
 class IslandBatches : public btSimulationIslandManager::IslandCallback {
  public:
   IslandBatches(btContactSolverInfo& info, btConstraintSolver& solver, btDispatcher& dispatcher, btIDebugDraw* draw,
-                btAlignedObjectArray<btTypedConstraint*>& sorted)
-      : info_(info), solver_(solver), dispatcher_(dispatcher), draw_(draw), sorted_(sorted) {}
+                btAlignedObjectArray<btTypedConstraint*>& sorted, std::vector<SolverBatch>& batches)
+      : info_(info), solver_(solver), dispatcher_(dispatcher), draw_(draw), sorted_(sorted), batches_(batches) {}
 
   void processIsland(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds, int numManifolds,
                      int islandId) override {
@@ -49,7 +41,7 @@ class IslandBatches : public btSimulationIslandManager::IslandCallback {
     int count = 0;
     while (first + count < sorted_.size() && IslandOf(sorted_[first + count]) == islandId) ++count;
     next_ = first + count;
-    Batch& batch = BatchFor(IterationsOf(bodies, numBodies));
+    SolverBatch& batch = BatchFor(IterationsOf(bodies, numBodies));
     for (int i = 0; i < numBodies; ++i) batch.bodies.push_back(bodies[i]);
     for (int i = 0; i < numManifolds; ++i) batch.manifolds.push_back(manifolds[i]);
     for (int i = 0; i < count; ++i) batch.constraints.push_back(sorted_[first + i]);
@@ -57,7 +49,7 @@ class IslandBatches : public btSimulationIslandManager::IslandCallback {
   }
 
   void SolveRest() {
-    for (Batch& batch : batches_) Solve(batch);
+    for (SolverBatch& batch : batches_) Solve(batch);
   }
 
  private:
@@ -71,8 +63,8 @@ class IslandBatches : public btSimulationIslandManager::IslandCallback {
     return most > 0 ? most : info_.m_numIterations;
   }
 
-  Batch& BatchFor(int iterations) {
-    for (Batch& batch : batches_) {
+  SolverBatch& BatchFor(int iterations) {
+    for (SolverBatch& batch : batches_) {
       if (batch.iterations == iterations) return batch;
     }
     batches_.emplace_back();
@@ -80,7 +72,7 @@ class IslandBatches : public btSimulationIslandManager::IslandCallback {
     return batches_.back();
   }
 
-  void Solve(Batch& batch) {
+  void Solve(SolverBatch& batch) {
     if (batch.bodies.size() + batch.manifolds.size() + batch.constraints.size() == 0) return;
     btContactSolverInfo info = info_;
     info.m_numIterations = batch.iterations;
@@ -98,8 +90,8 @@ class IslandBatches : public btSimulationIslandManager::IslandCallback {
   btDispatcher& dispatcher_;
   btIDebugDraw* draw_;
   const btAlignedObjectArray<btTypedConstraint*>& sorted_;
-  std::vector<Batch> batches_;  // few: one per number of passes asked for
-  int next_ = 0;                // where the last island's constraints ended
+  std::vector<SolverBatch>& batches_;  // emptied by each solve
+  int next_ = 0;                       // where the last island's constraints ended
 };
 
 }  // namespace
@@ -108,7 +100,7 @@ void StillBoxingWorld::solveConstraints(btContactSolverInfo& info) {
   m_sortedConstraints.resize(m_constraints.size());
   for (int i = 0; i < m_constraints.size(); ++i) m_sortedConstraints[i] = m_constraints[i];
   m_sortedConstraints.quickSort(ByIsland());
-  IslandBatches batches(info, *m_constraintSolver, *m_dispatcher1, m_debugDrawer, m_sortedConstraints);
+  IslandBatches batches(info, *m_constraintSolver, *m_dispatcher1, m_debugDrawer, m_sortedConstraints, solverBatches_);
   m_constraintSolver->prepareSolve(getNumCollisionObjects(), m_dispatcher1->getNumManifolds());
   m_islandManager->buildAndProcessIslands(m_dispatcher1, this, &batches);
   batches.SolveRest();

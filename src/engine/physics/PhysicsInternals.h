@@ -3,6 +3,8 @@
 // maths and Bullet's, and how our components are found from Bullet's objects.
 #include <btBulletDynamicsCommon.h>
 
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/physics/DistantTriangleSkip.h"
 #include "engine/physics/LeafSearchBroadphase.h"
@@ -42,6 +44,15 @@ inline Collider* StandaloneOf(const btCollisionObject* o) {
 float DragToBulletDamping(float drag, float seconds);
 
 }  // namespace bt
+
+/// Islands solved together in one number of solver passes (see IslandIterations.cpp); kept
+/// by the world so their arrays keep their room from step to step.
+struct SolverBatch {
+  int iterations = 0;
+  btAlignedObjectArray<btCollisionObject*> bodies;
+  btAlignedObjectArray<btPersistentManifold*> manifolds;
+  btAlignedObjectArray<btTypedConstraint*> constraints;
+};
 
 /// Bullet's world, re-boxing only what may have moved: scenery, triggers and kinematic bodies
 /// that no pose was written to since their last box hand the broadphase that same box again,
@@ -86,6 +97,7 @@ class StillBoxingWorld : public btDiscreteDynamicsWorld {
     btVector3 linear, angular;
   };
   btAlignedObjectArray<StoodStill> stoodStill_;  // by the object's place in the world's list
+  std::vector<SolverBatch> solverBatches_;        // few: one per number of passes asked for
 };
 
 /// The Bullet objects of one world, in construction order.
