@@ -5,6 +5,14 @@ namespace engine {
 void LeafSearchBroadphase::setAabb(btBroadphaseProxy* absproxy, const btVector3& aabbMin, const btVector3& aabbMax,
                                    btDispatcher* /*dispatcher*/) {
   btDbvtProxy& proxy = *static_cast<btDbvtProxy*>(absproxy);
+  if (proxy.stage != STAGECOUNT && SameBox(proxy, aabbMin, aabbMax)) {
+    // What stands still is handed its box again every step; its tree box holds it already.
+    ++m_updates_call;
+    Restage(proxy);
+    proxy.m_aabbMin = aabbMin;
+    proxy.m_aabbMax = aabbMax;
+    return;
+  }
   ATTRIBUTE_ALIGNED16(btDbvtVolume) aabb = btDbvtVolume::FromMM(aabbMin, aabbMax);
   bool searched = false;
   if (proxy.stage == STAGECOUNT) {  // it had stood still long enough to be filed with the fixed
@@ -40,21 +48,30 @@ void LeafSearchBroadphase::setAabb(btBroadphaseProxy* absproxy, const btVector3&
 
 void LeafSearchBroadphase::PairWithOverlaps(const btDbvt& tree, btDbvtProxy& moved) {
   const btDbvtNode* leaf = moved.leaf;
-  if (!tree.m_root) return;
+  const btDbvtVolume& box = leaf->volume;
+  // Nodes are tested before they are stacked rather than after: the same nodes are visited
+  // in the same order, with fewer trips through the stack for the many that miss.
+  const auto meets = [&](const btDbvtNode* node) { return node != leaf && Intersect(node->volume, box); };
   stack_.clear();
-  stack_.push_back(tree.m_root);
+  if (tree.m_root && meets(tree.m_root)) stack_.push_back(tree.m_root);
   while (!stack_.empty()) {
     const btDbvtNode* node = stack_.back();
     stack_.pop_back();
-    if (node == leaf || !Intersect(node->volume, leaf->volume)) continue;
     if (node->isinternal()) {
-      stack_.push_back(node->childs[0]);
-      stack_.push_back(node->childs[1]);
+      if (meets(node->childs[0])) stack_.push_back(node->childs[0]);
+      if (meets(node->childs[1])) stack_.push_back(node->childs[1]);
       continue;
     }
     m_paircache->addOverlappingPair(static_cast<btBroadphaseProxy*>(node->data), &moved);
     ++m_newpairs;
   }
+}
+
+bool LeafSearchBroadphase::SameBox(const btDbvtProxy& proxy, const btVector3& low, const btVector3& high) {
+  const btVector3& was = proxy.m_aabbMin;
+  const btVector3& wasHigh = proxy.m_aabbMax;
+  return low.x() == was.x() && low.y() == was.y() && low.z() == was.z() && high.x() == wasHigh.x() &&
+         high.y() == wasHigh.y() && high.z() == wasHigh.z();
 }
 
 void LeafSearchBroadphase::Restage(btDbvtProxy& moved) {

@@ -21,6 +21,8 @@ class LeafSearchBroadphase : public btDbvtBroadphase {
   /// Pairs `moved` with every leaf of `tree` whose box meets its own, in the order of Bullet's
   /// walk: depth first, second child before the first.
   void PairWithOverlaps(const btDbvt& tree, btDbvtProxy& moved);
+  /// Whether `proxy` was last given this very box.
+  static bool SameBox(const btDbvtProxy& proxy, const btVector3& low, const btVector3& high);
   /// Moves `moved` from the stage list it is on to the current one, as Bullet does.
   void Restage(btDbvtProxy& moved);
 
