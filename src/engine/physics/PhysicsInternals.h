@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/DistantTriangleSkip.h"
+#include "engine/physics/LeafSearchBroadphase.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RestingPairDispatcher.h"
 
@@ -104,7 +105,7 @@ struct PhysicsWorld::Bullet {
   btDefaultCollisionConfiguration configuration;
   RestingPairDispatcher dispatcher{&configuration};
   DistantTriangleSkip triangleSkip{dispatcher, configuration};
-  btDbvtBroadphase broadphase;
+  LeafSearchBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   StillBoxingWorld world{&dispatcher, &broadphase, &solver, &configuration};
   std::unique_ptr<btOverlapFilterCallback> filter;
