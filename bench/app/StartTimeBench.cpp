@@ -3,8 +3,7 @@
 // splash's 4 s bar included). Each iteration starts the real game in a window with a fresh
 // data folder and times the marks it prints (--start-marks). Needs a display:
 //
-//   xvfb-run -a -s "-screen 0 540x960x24" env SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 \
-//     build-test/bench/start_time_bench
+//   xvfb-run -a -s "-screen 0 540x960x24" env SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 build-test/bench/start_time_bench
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>

@@ -93,8 +93,11 @@ class StillBoxingWorld : public btDiscreteDynamicsWorld {
   struct StoodStill {
     const btRigidBody* body = nullptr;
     btScalar step = 0.f;
-    btTransform pose;
-    btVector3 linear, angular;
+    // Zeros, as a value-initialised entry always held; spelt out because btTransform and
+    // btVector3 leave their members unset by default.
+    btTransform pose{btMatrix3x3(0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f), btVector3(0.f, 0.f, 0.f)};
+    btVector3 linear{0.f, 0.f, 0.f};
+    btVector3 angular{0.f, 0.f, 0.f};
   };
   btAlignedObjectArray<StoodStill> stoodStill_;  // by the object's place in the world's list
   std::vector<SolverBatch> solverBatches_;        // few: one per number of passes asked for

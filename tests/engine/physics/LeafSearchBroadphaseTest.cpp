@@ -50,6 +50,19 @@ TEST(LeafSearchBroadphaseTest, KeepsBulletsPairsInBulletsOrder) {
     }
     boxes.push_back(box);
   }
+  // A broadphase frees its trees but not the proxies it handed out; this also runs when an
+  // assertion below ends the test early.
+  struct ProxiesFreed {
+    btDbvtBroadphase& bullets;
+    LeafSearchBroadphase& ours;
+    std::vector<Box>& boxes;
+    ~ProxiesFreed() {
+      for (Box& box : boxes) {
+        bullets.destroyProxy(box.bullets, nullptr);
+        ours.destroyProxy(box.ours, nullptr);
+      }
+    }
+  } proxiesFreed{bullets, ours, boxes};
   bool sawFixedBoxes = false;
   for (int step = 0; step < 300; ++step) {
     for (Box& box : boxes) {

@@ -46,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GroundCase{"far from the origin", {600.f, 1.f, 1400.f}, {40.f, -0.5f, 650.f}, {0.f, 0.f, 0.f}},
                       GroundCase{"small slab", {6.f, 0.4f, 8.f}, {0.f, 0.2f, 0.f}, {0.f, 0.f, 0.f}},
                       GroundCase{"tilted and turned", {60.f, 1.f, 60.f}, {0.f, -0.5f, 0.f}, {4.f, 30.f, 0.f}}),
-    [](const ::testing::TestParamInfo<GroundCase>& info) {
-      std::string name = info.param.name;
+    [](const ::testing::TestParamInfo<GroundCase>& ground) {
+      std::string name = ground.param.name;
       for (char& ch : name) {
         if (ch == ' ') ch = '_';
       }

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                     QuietCase{"information update fails", {.region = "eea", .updateError = "offline"}},
                     QuietCase{"form does not load", {.region = "eea", .loadError = "bad form"}},
                     QuietCase{"form cannot be shown", {.region = "eea", .showError = "cannot show"}}),
-    [](const testing::TestParamInfo<QuietCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<QuietCase>& quiet) { return "Case" + std::to_string(quiet.index); });
 
 TEST(AdjustHandlerTest, DataSharingCarriesTheGivenCharactersAndEveryNewHandlerTakesOver) {
   RecordingAttribution attribution;

@@ -41,7 +41,9 @@ TEST(GoogleAdMobReturn, ComingBackOpensTheAppOpenAdButNotWithinASecondOfAnotherA
     rig.Play(c.afterClose);
     LeaveAndReturn(rig);
     EXPECT_EQ(rig.FullScreen(), c.shown) << c.afterClose << " s after the close";
-    if (c.shown == "none") EXPECT_TRUE(rig.Logged("Showing Ad Thats Why Admob App Open Not Shown"));
+    if (c.shown == "none") {
+      EXPECT_TRUE(rig.Logged("Showing Ad Thats Why Admob App Open Not Shown"));
+    }
   }
 }
 

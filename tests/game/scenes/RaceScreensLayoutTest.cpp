@@ -236,7 +236,9 @@ TEST_P(RaceScreensLayout, NothingOverlapsAndEveryTextFitsItsControl) {
       EXPECT_EQ(layout.IntoTopStrip(canvas, screen.y, 150.f), "");
     }
     // A result screen closes the race: nothing of the race's own screen stays in sight.
-    if (ResultShown(game.Manager())) EXPECT_EQ(layout.ShowingThrough("HUD"), "");
+    if (ResultShown(game.Manager())) {
+      EXPECT_EQ(layout.ShowingThrough("HUD"), "");
+    }
   }
 }
 

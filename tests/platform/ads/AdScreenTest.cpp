@@ -69,11 +69,17 @@ TEST(AdScreen, FullScreenControlsComeWhenTheirFormatOffersThem) {
     EXPECT_FALSE(screen.Present({.format = AdFormat::Interstitial})) << "one full-screen ad at a time";
     screen.Tick(c.after);
     const auto overlay = screen.Draw(kPhone);
-    if (*c.corner) EXPECT_TRUE(Draws(overlay, c.corner)) << c.corner;
-    if (c.format == AdFormat::AppOpen) EXPECT_TRUE(Draws(overlay, "Continue to app"));
+    if (*c.corner) {
+      EXPECT_TRUE(Draws(overlay, c.corner)) << c.corner;
+    }
+    if (c.format == AdFormat::AppOpen) {
+      EXPECT_TRUE(Draws(overlay, "Continue to app"));
+    }
     EXPECT_EQ(screen.Close(), c.closable) << c.corner;
     EXPECT_EQ(earned, c.format == AdFormat::Rewarded && c.after >= 15.0);
-    if (c.closable) EXPECT_EQ(closedEarned, earned);
+    if (c.closable) {
+      EXPECT_EQ(closedEarned, earned);
+    }
   }
 }
 
